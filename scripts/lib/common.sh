@@ -1,0 +1,38 @@
+# Shared by scripts/run and scripts/test: installs what is missing and builds.
+# Sourced, not run. Expects $root to be the repository root.
+
+# Debian packages needed to build the game.
+BRAWL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev)
+# Further packages needed to build and run the tests (real X display, key events, screenshots).
+BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
+                     x11-utils x11-xkb-utils imagemagick)
+
+say() { printf 'brawlQuasar: %s\n' "$*" >&2; }
+
+# Installs the named Debian packages that are not installed yet, with sudo when not root.
+install_missing() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { say "needs root or sudo to install: ${missing[*]}"; return 1; }
+        sudo=(sudo)
+    fi
+    say "installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+# Configures (once) and builds the given targets in $BRAWL_BUILD_DIR (default build/).
+# $BRAWL_CMAKE_ARGS adds configure options, e.g. -DBRAWL_SANITIZE=address,undefined.
+build() {
+    local dir="${BRAWL_BUILD_DIR:-$root/build}"
+    # shellcheck disable=SC2086
+    cmake -S "$root" -B "$dir" -G Ninja ${BRAWL_CMAKE_ARGS:-} >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" ${1:+--target "$@"}
+}
