@@ -1,0 +1,31 @@
+#include "battle/ClockRandomSource.h"
+
+#include <chrono>
+
+namespace brawl {
+
+ClockRandomSource::ClockRandomSource()
+{
+    SeedRandomFromClock();
+}
+
+float ClockRandomSource::NextRandom()
+{
+    return UnitFromWord(static_cast<std::uint32_t>(engine_()));
+}
+
+void ClockRandomSource::SeedRandomFromClock()
+{
+    const auto ticks = static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count());
+    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    engine_.seed(seed);
+}
+
+float ClockRandomSource::UnitFromWord(std::uint32_t word)
+{
+    constexpr float Scale = 1.0f / 16777216.0f; // 2^-24
+    return static_cast<float>(word >> 8) * Scale;
+}
+
+} // namespace brawl
