@@ -1,0 +1,59 @@
+#pragma once
+
+#include "battle/Bout.h"
+#include "RecordingBoutView.h"
+#include "ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brawl {
+
+// Virtual-key codes of the eight move keys.
+enum Key : std::int16_t {
+    P1Move1 = 49, P1Move2, P1Move3, P1Move4,
+    P2Move1 = 97, P2Move2, P2Move3, P2Move4,
+};
+
+using Calls = std::vector<std::string>;
+
+// A loaded Bout between a recording view and scripted rolls.
+class FightFixture : public testing::Test {
+protected:
+    RecordingBoutView view;
+    ScriptedRandom random;
+    Bout bout{view, random};
+
+    // Loads the Bout with the two chooser texts given; the view's record starts empty.
+    void Load(const std::string& one, const std::string& two)
+    {
+        view.names[1] = one;
+        view.names[2] = two;
+        bout.Load();
+        view.Take();
+    }
+
+    // Loads and starts a fight; the view's record starts empty. The Bout holds the two
+    // names as a key press would have read them, for tests that call the moves directly.
+    void StartFight(const std::string& one = "Ash", const std::string& two = "Brock")
+    {
+        Load(one, two);
+        bout.Start();
+        bout.Fighter01Name = one;
+        bout.Fighter02Name = two;
+        view.Take();
+    }
+
+    // Presses `key` after queueing `rolls`; returns the view calls it caused.
+    Calls Press(std::int16_t key, std::vector<float> rolls = {})
+    {
+        random.rolls.insert(random.rolls.end(), rolls.begin(), rolls.end());
+        bout.KeyDown(key);
+        return view.Take();
+    }
+};
+
+} // namespace brawl
