@@ -2,7 +2,7 @@
 # Sourced, not run. Expects $root to be the repository root.
 
 # Debian packages needed to build the game.
-BRAWL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev)
+BRAWL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxcb1-dev)
 # Further packages needed to build and run the tests (real X display, key events, screenshots).
 BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
                      x11-utils x11-xkb-utils imagemagick)
