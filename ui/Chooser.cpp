@@ -1,0 +1,35 @@
+#include "ui/Chooser.h"
+
+namespace brawl {
+
+Chooser::Chooser(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(false);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, &Chooser::Clicked);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!adding_)
+            emit Changed();
+    });
+}
+
+void Chooser::AddItem(const QString& item)
+{
+    int at = count();
+    for (int i = 0; i < count(); ++i) {
+        if (QString::compare(item, itemText(i), Qt::CaseInsensitive) < 0) {
+            at = i;
+            break;
+        }
+    }
+    // Inserting into an empty combo box chooses the new item, and inserting before the
+    // chosen one moves its index: neither is a choice of the user's.
+    adding_ = true;
+    const int chosen = currentIndex();
+    insertItem(at, item);
+    if (chosen < 0)
+        setCurrentIndex(-1);
+    adding_ = false;
+}
+
+}  // namespace brawl

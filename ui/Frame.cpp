@@ -1,0 +1,68 @@
+#include "ui/Frame.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace brawl {
+
+Frame::Frame(QWidget* parent)
+    : QWidget(parent),
+      text_(QApplication::palette().color(QPalette::WindowText)),
+      back_(QApplication::palette().color(QPalette::Window))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Frame::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void Frame::SetColours(const QColor& text, const QColor& back)
+{
+    text_ = text;
+    back_ = back;
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    const QFontMetrics metrics = fontMetrics();
+    const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
+    // An etched edge: a dark line with a light one just inside it.
+    const QRect box = rect().adjusted(0, top, -1, -1);
+    const QPalette& system = QApplication::palette();
+    painter.setPen(system.color(QPalette::Dark));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(system.color(QPalette::Light));
+    painter.drawRect(box.adjusted(1, 1, 0, 0));
+    if (caption_.isEmpty())
+        return;
+    const QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+    painter.fillRect(text, back_);
+    painter.setPen(isEnabled() ? text_ : system.color(QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+void Frame::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Frame::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit Clicked();
+}
+
+}  // namespace brawl

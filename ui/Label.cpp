@@ -1,0 +1,72 @@
+#include "ui/Label.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace brawl {
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setFocusPolicy(Qt::NoFocus);
+    setMargin(0);
+    setIndent(0);
+}
+
+void Label::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    QString shown = caption;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setText(shown);
+    FitToText();
+}
+
+void Label::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    setWordWrap(!on);
+    FitToText();
+}
+
+void Label::SetAlignment(Qt::Alignment horizontal)
+{
+    setAlignment((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
+void Label::FitToText()
+{
+    if (!autoSize_)
+        return;
+    const QSize needed = fontMetrics().size(0, text());
+    const QMargins margins = contentsMargins();
+    resize(needed.width() + margins.left() + margins.right(),
+           needed.height() + margins.top() + margins.bottom());
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit Clicked();
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitToText();
+}
+
+}  // namespace brawl

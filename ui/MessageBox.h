@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace brawl {
+
+// The program's modal message: the application title as caption, the text as plain text
+// (CR LF as line breaks), one OK button and no icon. Show returns only when the user has
+// dismissed it. While one is open, timer ticks are dropped (see Timer) and key presses go to
+// the box, since it blocks every window of the program.
+class MessageBox {
+public:
+    // Presents a message and returns when it is dismissed. The owner (may be null) is the
+    // window the box is centred on.
+    using Presenter = std::function<void(QWidget* owner, const QString& text)>;
+
+    static void Show(QWidget* owner, const QString& text);
+    static void Show(QWidget* owner, const std::string& utf8Text);
+    // True from the moment a message is presented until it is dismissed.
+    static bool IsOpen();
+    // Replaces the way messages are presented (a test installs a recording fake); an empty
+    // presenter restores the real box. Returns the presenter it replaced.
+    static Presenter SetPresenter(Presenter presenter);
+};
+
+}  // namespace brawl
