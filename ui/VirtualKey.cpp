@@ -129,7 +129,7 @@ std::int16_t PhysicalKeyCode(quint32 scanCode, quint32 nativeModifiers)
     const auto keypad = std::ranges::find(kNumLockKeys, scanCode, &KeypadKey::scanCode);
     if (keypad != kNumLockKeys.end())
         return (nativeModifiers & kNumLockMask) != 0 ? keypad->numLockOn : keypad->numLockOff;
-    return scanCode > 255 ? std::int16_t{0} : Lookup(kPhysicalKeys, int(scanCode));
+    return Lookup(kPhysicalKeys, static_cast<int>(scanCode));
 }
 
 std::int16_t QtKeyCode(int key, bool keypad)
