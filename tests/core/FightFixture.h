@@ -47,6 +47,27 @@ protected:
         view.Take();
     }
 
+    // Runs move 1 to 4 of the fighter in `row` for `player` directly, without keys or
+    // turns; a hit (move 1 or 3) first queues the roll for `base` damage before modifiers.
+    // Returns the sentence it reported and clears the view's record.
+    std::string Act(std::int16_t player, std::int16_t row, int move, int base = 0)
+    {
+        view.Take();
+        switch (move) {
+        case 1: random.rolls.push_back(ScriptedRandom::Plain(base)); bout.Attack1(row, player); break;
+        case 2: bout.Attack2(row, player); break;
+        case 3: random.rolls.push_back(ScriptedRandom::Heavy(base)); bout.Attack3(row, player); break;
+        case 4: bout.Attack4(row, player); break;
+        default: ADD_FAILURE() << "no move " << move; return {};
+        }
+        const auto calls = view.Take();
+        const std::string prefix = "history: ";
+        return calls.front().substr(prefix.size());
+    }
+    // Ash (row 3) as player 1 and Brock (row 4) as player 2, as StartFight names them.
+    std::string Ash(int move, int base = 0) { return Act(1, 3, move, base); }
+    std::string Brock(int move, int base = 0) { return Act(2, 4, move, base); }
+
     // Presses `key` after queueing `rolls`; returns the view calls it caused.
     Calls Press(std::int16_t key, std::vector<float> rolls = {})
     {

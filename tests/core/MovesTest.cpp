@@ -117,32 +117,28 @@ TEST_F(Moves, AGuardCutsOnlyTheDamageItsHolderTakes)
 TEST_F(Moves, HeavyHitNeedsTwoOtherMovesOfRest)
 {
     StartFight();
-    constexpr std::int16_t Ash = 3;
+    const std::string hit = "Ash used Pikachu on Brock for 150 HP Damage!";
+    const std::string tired = "Ash is too tired to use Pikachu!  No HP loss.";
     const struct {
         int move; // Ash's
         bool hits;
         int tiredAfter;
     } moves[] = {
-        {3, true, 2},  {3, false, 2}, // twice in a row: the second is too tired
-        {1, false, 1}, {3, false, 2}, // one move of rest is not enough, and restarts the wait
-        {1, false, 1}, {4, false, 0}, {3, true, 2},
+        {3, true, 2},  {3, false, 2},                // twice in a row: the second is too tired
+        {1, false, 1}, {3, false, 2},                // one move of rest is not enough and restarts the wait
+        {1, false, 1}, {4, false, 0}, {3, true, 2},  // two are
         {2, false, 1}, {2, false, 0}, {2, false, -1}, {3, true, 2},
     };
+    int step = 0;
     for (const auto& m : moves) {
+        ++step;
         const auto hp = bout.Points02;
-        switch (m.move) {
-        case 1: random.rolls.push_back(ScriptedRandom::Plain(30)); bout.Attack1(Ash, 1); break;
-        case 2: bout.Attack2(Ash, 1); break;
-        case 3: random.rolls.push_back(ScriptedRandom::Heavy(150)); bout.Attack3(Ash, 1); break;
-        case 4: bout.Attack4(Ash, 1); break;
-        }
+        const auto sentence = Ash(m.move, m.move == 3 ? 150 : 30);
         if (m.move == 3) {
-            EXPECT_EQ(hp - bout.Points02, m.hits ? 150 : 0);
-            EXPECT_EQ(view.Take().front(), m.hits ? "history: Ash used Pikachu on Brock for 150 HP Damage!"
-                                                  : "history: Ash is too tired to use Pikachu!  No HP loss.");
+            EXPECT_EQ(sentence, m.hits ? hit : tired) << "step " << step;
+            EXPECT_EQ(hp - bout.Points02, m.hits ? 150 : 0) << "step " << step;
         }
-        EXPECT_EQ(bout.Tired01, m.tiredAfter) << "after move " << m.move;
-        view.Take();
+        EXPECT_EQ(bout.Tired01, m.tiredAfter) << "step " << step;
     }
     EXPECT_TRUE(random.rolls.empty());
 }
@@ -150,84 +146,60 @@ TEST_F(Moves, HeavyHitNeedsTwoOtherMovesOfRest)
 TEST_F(Moves, WeakeningHalvesTheNextTwoHitsAndIsNotRenewedWhileInEffect)
 {
     StartFight();
-    EXPECT_EQ(Press(P1Move4).front(), "history: Ash used Stubborness; Defense up 25% for five turns!");
-    EXPECT_EQ(Press(P2Move2).front(),
-              "history: Brock used Breeder's Wisdom on Ash; Ash's attack down by 1/2 for two turns!");
+    EXPECT_EQ(Brock(2), "Brock used Breeder's Wisdom on Ash; Ash's attack down by 1/2 for two turns!");
     EXPECT_EQ(bout.AttackDown01, 2);
 
     // Ash's own moves 2 and 4 leave the two halved hits in store.
-    Press(P1Move2);
-    Press(P2Move4);
-    Press(P1Move4);
+    Ash(2);
+    Ash(4);
     EXPECT_EQ(bout.AttackDown01, 2);
 
     // Renewal while in effect: another sentence, the counter kept, the cool-down still falls.
     const auto tired = bout.Tired02;
-    EXPECT_EQ(Press(P2Move2).front(), "history: Brock's Breeder's Wisdom is still in effect!");
+    EXPECT_EQ(Brock(2), "Brock's Breeder's Wisdom is still in effect!");
     EXPECT_EQ(bout.AttackDown01, 2);
     EXPECT_EQ(bout.Tired02, tired - 1);
 
-    bout.DefenseUp02 = 0;
-    Press(P1Move1, {ScriptedRandom::Plain(40)});
-    EXPECT_EQ(bout.Points02, 600 - 20);
-    Press(P2Move4);
-    bout.DefenseUp02 = 0;
-    Press(P1Move3, {ScriptedRandom::Heavy(140)});
-    EXPECT_EQ(bout.Points02, 600 - 20 - 70);
+    EXPECT_EQ(Ash(1, 40), "Ash used Punch on Brock for 20 HP Damage!");
+    EXPECT_EQ(Ash(3, 140), "Ash used Pikachu on Brock for 70 HP Damage!");
     EXPECT_EQ(bout.AttackDown01, 0);
-    Press(P2Move1, {ScriptedRandom::Plain(25)});
-    Press(P1Move1, {ScriptedRandom::Plain(40)});
-    EXPECT_EQ(bout.Points02, 600 - 20 - 70 - 40);
+    EXPECT_EQ(Ash(1, 40), "Ash used Punch on Brock for 40 HP Damage!");
 
     // Spent, it can be set again.
-    EXPECT_EQ(Press(P2Move2).front(),
-              "history: Brock used Breeder's Wisdom on Ash; Ash's attack down by 1/2 for two turns!");
+    EXPECT_EQ(Brock(2), "Brock used Breeder's Wisdom on Ash; Ash's attack down by 1/2 for two turns!");
     EXPECT_EQ(bout.AttackDown01, 2);
 }
 
 TEST_F(Moves, AGuardCoversExactlyTheOpponentsNextFiveMoves)
 {
     StartFight();
-    constexpr std::int16_t Ash = 3;
-    constexpr std::int16_t Brock = 4;
-    bout.Attack4(Brock, 2);
+    EXPECT_EQ(Brock(4), "Brock used Rock Shield; Defense up 25% for five turns!");
     EXPECT_EQ(bout.DefenseUp02, 5);
     const struct {
         int move; // Ash's
+        int base;
         int damage; // to Brock
         int guardAfter;
     } turns[] = {
-        {2, 0, 4}, {4, 0, 3}, {1, 30, 2}, {3, 105, 1}, {1, 30, 0}, {1, 40, -1},
+        {2, 0, 0, 4}, {4, 0, 0, 3}, {1, 40, 30, 2}, {3, 140, 105, 1}, {1, 40, 30, 0},
+        {1, 40, 40, -1},
     };
     int turn = 0;
     for (const auto& t : turns) {
         ++turn;
         const auto hp = bout.Points02;
-        switch (t.move) {
-        case 1: random.rolls.push_back(ScriptedRandom::Plain(40)); bout.Attack1(Ash, 1); break;
-        case 2: bout.Attack2(Ash, 1); break;
-        case 3: random.rolls.push_back(ScriptedRandom::Heavy(140)); bout.Attack3(Ash, 1); break;
-        case 4: bout.Attack4(Ash, 1); break;
-        }
+        Ash(t.move, t.base);
         EXPECT_EQ(hp - bout.Points02, t.damage) << "Ash's move " << turn;
         EXPECT_EQ(bout.DefenseUp02, t.guardAfter) << "Ash's move " << turn;
-        bout.AttackDown02 = 0; // Ash's move 2 weakened Brock; not what this test looks at
         // Brock's own moves never count the guard down; a second guard does not renew it.
-        view.Take();
         if (turn == 1) {
-            bout.Attack4(Brock, 2);
-            EXPECT_EQ(view.Take().front(), "history: Brock's Rock Shield is still in effect!");
+            EXPECT_EQ(Brock(4), "Brock's Rock Shield is still in effect!");
         } else {
-            random.rolls.push_back(ScriptedRandom::Plain(30));
-            bout.Attack1(Brock, 2);
+            Brock(1, 30);
         }
         EXPECT_EQ(bout.DefenseUp02, t.guardAfter) << "Brock's move " << turn;
-        bout.AttackDown01 = 0;
-        bout.Tired01 = 0;
     }
-    view.Take();
-    bout.Attack4(Brock, 2);
-    EXPECT_EQ(view.Take().front(), "history: Brock used Rock Shield; Defense up 25% for five turns!");
+    EXPECT_EQ(Brock(4), "Brock used Rock Shield; Defense up 25% for five turns!");
     EXPECT_EQ(bout.DefenseUp02, 5);
 }
 
