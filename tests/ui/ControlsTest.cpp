@@ -1,0 +1,304 @@
+#include "res/Pictures.h"
+#include "ui/Chooser.h"
+#include "ui/Fonts.h"
+#include "ui/Form.h"
+#include "ui/Frame.h"
+#include "ui/Label.h"
+#include "ui/Line.h"
+#include "ui/Picture.h"
+#include "ui/Shape.h"
+#include "ui/Timer.h"
+#include "ui/Twips.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brawl {
+namespace {
+
+constexpr std::uint32_t Yellow = 0xFFFF00;
+constexpr std::uint32_t Blue = 0x0000FF;
+constexpr std::uint32_t Green = 0x00FF00;
+
+// One control of each kind, listed front to back; the label on the rectangle and the label
+// under the button overlap on purpose.
+constexpr ControlSpec Table[] = {
+    {.name = "LblOnShape", .kind = ControlKind::Label, .left = 150, .top = 150, .width = 1500,
+     .height = 450, .caption = "MMMMMM", .fore = Yellow, .font = {"Arial", 15.75, true}},
+    {.name = "LblUnderButton", .kind = ControlKind::Label, .left = 4500, .top = 0, .width = 600,
+     .height = 300, .caption = "hidden by the button"},
+    {.name = "LblWrap", .kind = ControlKind::Label, .left = 3000, .top = 0, .width = 1200,
+     .height = 600, .caption = "alpha beta gamma delta epsilon zeta eta theta iota kappa",
+     .fore = Yellow, .font = {"Arial", 12}},
+    {.name = "LblAuto", .kind = ControlKind::Label, .left = 3000, .top = 1500, .width = 300,
+     .height = 300, .caption = "Version 0.7a", .font = {"Arial", 12, true},
+     .align = Alignment::Right, .flags = flag::AutoSize},
+    {.name = "ImgStretch", .kind = ControlKind::Picture, .left = 0, .top = 1800, .width = 375,
+     .height = 645, .flags = flag::Stretch, .picture = "BLANK"},
+    {.name = "ImgNatural", .kind = ControlKind::Picture, .left = 600, .top = 1800, .width = 150,
+     .height = 150, .picture = PlaceholderPicture},
+    {.name = "ShpBack", .kind = ControlKind::Rectangle, .left = 0, .top = 0, .width = 3000,
+     .height = 1500, .fore = Green, .back = Blue, .flags = flag::Filled},
+    {.name = "LinRule", .kind = ControlKind::Line, .left = 0, .top = 5250, .width = 1500,
+     .height = 5250, .fore = 0xFF0000},
+    {.name = "CmdGo", .kind = ControlKind::Button, .left = 4500, .top = 0, .width = 1500,
+     .height = 450, .caption = "Go", .back = 0xFF8000, .tabIndex = 2},
+    {.name = "CmdHidden", .kind = ControlKind::Button, .left = 6000, .top = 0, .width = 900,
+     .height = 450, .caption = "Hidden", .flags = flag::Hidden, .tabIndex = 0},
+    {.name = "CmdOff", .kind = ControlKind::Button, .left = 6000, .top = 600, .width = 900,
+     .height = 450, .caption = "Off", .flags = flag::Disabled, .tabIndex = 1},
+    {.name = "CmbPick", .kind = ControlKind::Chooser, .left = 4500, .top = 600, .width = 1500,
+     .height = 450, .fore = 0xFF0000, .back = 0, .tabIndex = 3, .toolTip = "Fighter # 1"},
+    {.name = "LstLog", .kind = ControlKind::List, .left = 4500, .top = 1200, .width = 2400,
+     .height = 900, .tabIndex = 4},
+    {.name = "FraBox", .kind = ControlKind::Frame, .left = 4500, .top = 2250, .width = 2400,
+     .height = 1200, .caption = "Units"},
+    {.name = "OptIn", .kind = ControlKind::Option, .left = 150, .top = 300, .width = 1500,
+     .height = 300, .caption = "English", .flags = flag::Chosen, .parent = "FraBox"},
+    {.name = "tmrTick", .kind = ControlKind::Timer, .flags = flag::Disabled, .interval = 20},
+};
+
+constexpr FormSpec Spec{.caption = "Controls", .width = 7500, .height = 6000, .back = 0x000000,
+                        .border = Border::FixedSingle, .controls = Table};
+
+class ControlsWindow : public Form {
+public:
+    ControlsWindow() : Form(Spec) {}
+};
+
+class Controls : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.reset(new ControlsWindow);
+        window->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QImage Grab() const { return window->grab().toImage(); }
+    // Whether any pixel of the rectangle has exactly that colour.
+    static bool Shows(const QImage& image, const QRect& area, std::uint32_t rgb)
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == rgb)
+                    return true;
+        return false;
+    }
+
+    std::unique_ptr<ControlsWindow> window;
+};
+
+TEST(Units, TwipsBecomeLogicalPixelsAndPointsBecomePixelSizes)
+{
+    EXPECT_EQ(PixelsOf(9300), 620);
+    EXPECT_EQ(PixelsOf(4275), 285);
+    EXPECT_EQ(FontPixelsOf(8.25), 11);
+    EXPECT_EQ(FontPixelsOf(15.75), 21);
+    EXPECT_EQ(FontPixelsOf(21.75), 29);
+    EXPECT_EQ(FontPixelsOf(14.25), 19);
+}
+
+TEST(Fonts, ArialFacesRenderWithTheBundledMetricTwins)
+{
+    const struct {
+        FontSpec spec;
+        const char* family;
+        bool bold;
+    } cases[] = {
+        {{"Arial", 15.75, false, false}, "Liberation Sans", false},
+        {{"Arial Narrow", 18, true, true}, "Liberation Sans Narrow", true},
+        {{"Arial Black", 21.75, false, true}, "Liberation Sans", true},
+    };
+    for (const auto& c : cases) {
+        const QFont font = Fonts::Of(c.spec);
+        const QFontInfo info(font);
+        EXPECT_EQ(info.family(), QString::fromLatin1(c.family)) << c.spec.family;
+        EXPECT_EQ(info.bold(), c.bold) << c.spec.family;
+        EXPECT_EQ(info.pixelSize(), FontPixelsOf(c.spec.points)) << c.spec.family;
+    }
+}
+
+TEST_F(Controls, ArePlacedInPixelsFromTheirTwips)
+{
+    const struct {
+        const char* name;
+        QRect pixels;
+    } cases[] = {
+        {"LblOnShape", {10, 10, 100, 30}}, {"CmdGo", {300, 0, 100, 30}},
+        {"CmbPick", {300, 40, 100, 30}},   {"LstLog", {300, 80, 160, 60}},
+        {"FraBox", {300, 150, 160, 80}},   {"OptIn", {10, 20, 100, 20}},  // within the frame
+        {"ImgStretch", {0, 120, 25, 43}},  {"LinRule", {0, 350, 101, 1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(window->Control<QWidget>(c.name).geometry(), c.pixels) << c.name;
+    EXPECT_EQ(window->size(), QSize(500, 400));
+    EXPECT_EQ(window->Control<QRadioButton>("OptIn").parentWidget(),
+              &window->Control<Frame>("FraBox"));
+}
+
+TEST_F(Controls, StackFrontToBackWithWindowedControlsInFront)
+{
+    const QImage image = Grab();
+    // The transparent label lies on the filled rectangle: its text and the fill both show.
+    const QRect label = window->Control<Label>("LblOnShape").geometry();
+    EXPECT_TRUE(Shows(image, label, Yellow));
+    EXPECT_TRUE(Shows(image, label, Blue));
+    // The button lies in front of the label listed before it.
+    EXPECT_EQ(window->childAt(QPoint(310, 10)), &window->Control<QPushButton>("CmdGo"));
+}
+
+TEST_F(Controls, RectangleHasAOnePixelBorderAroundItsFill)
+{
+    const QImage image = Grab();
+    EXPECT_EQ(image.pixel(0, 60) & 0xFFFFFF, Green);
+    EXPECT_EQ(image.pixel(199, 60) & 0xFFFFFF, Green);
+    EXPECT_EQ(image.pixel(100, 99) & 0xFFFFFF, Green);
+    EXPECT_EQ(image.pixel(1, 60) & 0xFFFFFF, Blue);
+    EXPECT_EQ(image.pixel(100, 98) & 0xFFFFFF, Blue);
+    EXPECT_EQ(image.pixel(200, 60) & 0xFFFFFF, 0x000000u);  // the window's back
+}
+
+TEST_F(Controls, LabelsAreTopAlignedWrapWithinTheirWidthAndCutOffBelow)
+{
+    auto& label = window->Control<Label>("LblWrap");
+    const QRect box = label.geometry();
+    ASSERT_EQ(box, QRect(200, 0, 80, 40));
+    const int line = label.fontMetrics().lineSpacing();
+    const QImage image = Grab();
+    // The first line starts at the top and a second line shows below it.
+    EXPECT_TRUE(Shows(image, QRect(box.left(), 0, box.width(), line / 2), Yellow));
+    EXPECT_TRUE(Shows(image, QRect(box.left(), line, box.width(), box.height() - line), Yellow));
+    // The rest of the text falls below the label's height and is not drawn.
+    EXPECT_FALSE(Shows(image, QRect(box.left(), box.bottom() + 1, box.width(), 40), Yellow));
+    EXPECT_EQ(label.geometry(), box);
+}
+
+TEST_F(Controls, LabelShowsCrLfAsLineBreaksAndKeepsItsCaptionAsGiven)
+{
+    auto& label = window->Control<Label>("LblWrap");
+    label.SetCaption(QStringLiteral("one\r\ntwo <b>x</b>"));
+    EXPECT_EQ(label.Caption(), QStringLiteral("one\r\ntwo <b>x</b>"));
+    EXPECT_EQ(label.text(), QStringLiteral("one\ntwo <b>x</b>"));
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+}
+
+TEST_F(Controls, AutoSizedLabelTakesItsTextSizeKeepingLeftAndTop)
+{
+    auto& label = window->Control<Label>("LblAuto");
+    const QSize text = label.fontMetrics().size(0, QStringLiteral("Version 0.7a"));
+    EXPECT_EQ(label.geometry(), QRect(QPoint(200, 100), text));
+    label.SetCaption(QStringLiteral("Version 0.12a"));
+    EXPECT_EQ(label.pos(), QPoint(200, 100));
+    EXPECT_GT(label.width(), text.width());
+}
+
+TEST_F(Controls, ChooserKeepsItemsSortedWithoutRegardToCaseAndStartsEmpty)
+{
+    auto& chooser = window->Control<Chooser>("CmbPick");
+    QSignalSpy clicks(&chooser, &Chooser::Clicked);
+    QSignalSpy changes(&chooser, &Chooser::Changed);
+    for (const char* name : {"QZ7R", "Quilla042", "ash", "Brock", "quibblix"})
+        chooser.AddItem(QString::fromLatin1(name));
+    QStringList items;
+    for (int i = 0; i < chooser.count(); ++i)
+        items << chooser.itemText(i);
+    EXPECT_EQ(items, QStringList({"ash", "Brock", "quibblix", "Quilla042", "QZ7R"}));
+    EXPECT_EQ(chooser.Text(), QString());
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(changes.count(), 0);
+
+    // A choice by the user raises Click and Change; adding an item in front of the chosen one
+    // keeps the choice and raises neither.
+    chooser.setFocus();
+    QTest::keyClick(&chooser, Qt::Key_Down);
+    EXPECT_EQ(chooser.Text(), QStringLiteral("ash"));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(changes.count(), 1);
+    chooser.AddItem(QStringLiteral("Aaron"));
+    EXPECT_EQ(chooser.Text(), QStringLiteral("ash"));
+    EXPECT_EQ(changes.count(), 1);
+}
+
+// A picture whose left half is red and right half green.
+QPixmap Halves(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, x < width / 2 ? qRgb(255, 0, 0) : qRgb(0, 255, 0));
+    return QPixmap::fromImage(image);
+}
+
+TEST_F(Controls, TakeTheirInitialPicturesFromTheResources)
+{
+    const auto& stretched = window->Control<Picture>("ImgStretch");
+    ASSERT_FALSE(stretched.Pixmap().isNull());
+    EXPECT_EQ(stretched.Pixmap().toImage(), Pictures::ByName(u"blank").toImage());
+    EXPECT_EQ(stretched.size(), QSize(25, 43));
+    // Without stretching the control takes the placeholder's 200 x 200, keeping its corner.
+    EXPECT_EQ(window->Control<Picture>("ImgNatural").geometry(), QRect(40, 120, 200, 200));
+}
+
+TEST_F(Controls, StretchedPictureScalesToTheControl)
+{
+    auto& picture = window->Control<Picture>("ImgStretch");
+    picture.SetPicture(Halves(50, 75));
+    EXPECT_EQ(picture.size(), QSize(25, 43));
+    const QImage image = picture.grab().toImage();
+    EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(image.pixel(22, 40) & 0xFFFFFF, 0x00FF00u);
+}
+
+TEST_F(Controls, NaturalSizePictureSizesTheControlAndIsCutOffNotScaled)
+{
+    auto& picture = window->Control<Picture>("ImgNatural");
+    const QPoint corner = picture.pos();
+    picture.SetPicture(Halves(30, 60));
+    EXPECT_EQ(picture.geometry(), QRect(corner, QSize(30, 60)));
+    SetHeightInTwips(picture, 450);
+    const QImage cut = picture.grab().toImage();
+    ASSERT_EQ(cut.size(), QSize(30, 30));
+    EXPECT_EQ(cut.pixel(14, 29) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(cut.pixel(15, 29) & 0xFFFFFF, 0x00FF00u);
+}
+
+TEST_F(Controls, FocusFollowsTheTableSkippingHiddenDisabledAndLightWeightControls)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), &window->Control<QWidget>("CmdGo"));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &window->Control<QWidget>("CmbPick"));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &window->Control<QWidget>("LstLog"));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &window->Control<QWidget>("CmdGo"));
+    EXPECT_EQ(window->Control<Label>("LblWrap").focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(window->Control<QRadioButton>("OptIn").focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(Controls, DesignStateComesFromTheTable)
+{
+    EXPECT_TRUE(window->Control<QPushButton>("CmdHidden").isHidden());
+    EXPECT_FALSE(window->Control<QPushButton>("CmdOff").isEnabled());
+    EXPECT_TRUE(window->Control<QRadioButton>("OptIn").isChecked());
+    EXPECT_EQ(window->Control<Chooser>("CmbPick").toolTip(), QStringLiteral("Fighter # 1"));
+    EXPECT_EQ(window->Control<Frame>("FraBox").Caption(), QStringLiteral("Units"));
+    const auto& timer = window->Control<Timer>("tmrTick");
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(timer.interval(), 20);
+    EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
+}
+
+}  // namespace
+}  // namespace brawl

@@ -1,0 +1,87 @@
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/Forms.h"
+#include "ui/WindowRegistry.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace brawl {
+namespace {
+
+constexpr FormSpec MainSpec{.caption = "Main", .width = 3000, .height = 3000,
+                            .border = Border::FixedSingle};
+constexpr FormSpec ViewerSpec{.caption = "Viewer", .width = 1500, .height = 1500,
+                              .border = Border::None, .inTaskbar = false, .centred = true};
+
+class MainWindow : public Form {
+public:
+    MainWindow() : Form(MainSpec) {}
+};
+
+class ViewerWindow : public Form {
+public:
+    ViewerWindow() : Form(ViewerSpec) {}
+};
+
+// Runs the steps one event apart inside the program's own event loop and returns the loop's
+// exit code; a loop still running two seconds after the last step ends with -1.
+int RunSteps(std::vector<std::function<void()>> steps)
+{
+    int at = 0;
+    for (auto& step : steps)
+        QTimer::singleShot(50 * ++at, qApp, step);
+    QTimer::singleShot(50 * at + 2000, qApp, [] { QCoreApplication::exit(-1); });
+    return QCoreApplication::exec();
+}
+
+TEST(ProgramEnd, ComesExactlyWhenTheLastLoadedWindowIsClosedEvenIfItIsBorderless)
+{
+    int stillRunning = 0;
+    const int code = RunSteps({
+        [] {
+            Forms::Show<MainWindow>();
+            Forms::Show<ViewerWindow>();
+        },
+        [] { Forms::Loaded<MainWindow>()->close(); },  // as by its close box
+        [&] {
+            stillRunning = WindowRegistry::Count();
+            Forms::Loaded<ViewerWindow>()->Unload();
+        },
+    });
+    EXPECT_EQ(stillRunning, 1);
+    EXPECT_EQ(code, 0);
+}
+
+TEST(ProgramEnd, DoesNotComeWhenAHandlerUnloadsOneWindowAndShowsAnother)
+{
+    bool mainShown = false;
+    const int code = RunSteps({
+        [] { Forms::Show<ViewerWindow>(); },
+        [] {
+            Forms::Loaded<ViewerWindow>()->Unload();
+            Forms::Show<MainWindow>();
+        },
+        [&] {
+            mainShown = Forms::Loaded<MainWindow>() != nullptr;
+            Forms::Loaded<MainWindow>()->Unload();
+        },
+    });
+    EXPECT_TRUE(mainShown);
+    EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace brawl
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    brawl::Application app(argc, argv);
+    return RUN_ALL_TESTS();
+}
