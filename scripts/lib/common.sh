@@ -3,9 +3,11 @@
 
 # Debian packages needed to build the game.
 BRAWL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxcb1-dev)
-# Further packages needed to build and run the tests (real X display, key events, screenshots).
+# Further packages needed to build and run the tests (real X display, key events, screenshots,
+# building and checking the .deb).
 BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
-                     x11-utils x11-xkb-utils imagemagick)
+                     x11-utils x11-xkb-utils imagemagick
+                     desktop-file-utils appstream lintian dpkg-dev)
 
 say() { printf 'brawlQuasar: %s\n' "$*" >&2; }
 
