@@ -30,7 +30,7 @@ inline constexpr std::uint32_t DefaultColour = 0xFFFFFFFFu;
 
 // No family means the toolkit's default user-interface font at its default size.
 // "Arial", "Arial Narrow" and "Arial Black" render with the bundled metric twins.
-struct FontSpec {
+struct FontDesign {
     const char* family = nullptr;
     double points = 0.0;
     bool bold = false;
@@ -53,7 +53,7 @@ inline constexpr std::uint32_t Chosen = 1u << 7;         // option: chosen
 // Colours by kind: label, option and frame text in `fore` on `back`; button face in `back`;
 // chooser and list text in `fore` on `back`; rectangle border in `fore`, fill in `back`
 // (with flag::Filled); line in `fore`.
-struct ControlSpec {
+struct ControlRow {
     const char* name;
     ControlKind kind;
     int left = 0;
@@ -63,7 +63,7 @@ struct ControlSpec {
     const char* caption = "";  // UTF-8; CR LF breaks lines where shown
     std::uint32_t fore = DefaultColour;
     std::uint32_t back = DefaultColour;
-    FontSpec font = {};
+    FontDesign font = {};
     Alignment align = Alignment::Left;
     std::uint32_t flags = 0;
     const char* parent = nullptr;  // name of the containing frame; none: the window
@@ -84,7 +84,7 @@ enum class Border {
 };
 
 // A window's own settings. The client area is given in twips.
-struct FormSpec {
+struct FormDesign {
     const char* caption = "";
     int width = 0;
     int height = 0;
@@ -93,7 +93,7 @@ struct FormSpec {
     bool inTaskbar = true;
     bool centred = false;    // centred on its screen when first shown
     bool keyPreview = false; // Form_KeyDown and Form_KeyPress see every key press first
-    std::span<const ControlSpec> controls = {};
+    std::span<const ControlRow> controls = {};
 };
 
 }  // namespace brawl

@@ -36,12 +36,12 @@ void Fonts::Register()
     (void)registered;
 }
 
-QFont Fonts::Of(const FontSpec& spec)
+QFont Fonts::Of(const FontDesign& design)
 {
-    if (spec.family == nullptr)
+    if (design.family == nullptr)
         return QApplication::font();
     Register();
-    const std::string_view family = spec.family;
+    const std::string_view family = design.family;
     QFont font;
     bool boldest = false;
     if (family == "Arial") {
@@ -53,11 +53,11 @@ QFont Fonts::Of(const FontSpec& spec)
         font.setFamily(Sans);
         boldest = true;
     } else {
-        font.setFamily(QString::fromUtf8(spec.family));
+        font.setFamily(QString::fromUtf8(design.family));
     }
-    font.setPixelSize(FontPixelsOf(spec.points));
-    font.setBold(spec.bold || boldest);
-    font.setItalic(spec.italic);
+    font.setPixelSize(FontPixelsOf(design.points));
+    font.setBold(design.bold || boldest);
+    font.setItalic(design.italic);
     return font;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ControlSpec.h"
+#include "ui/ControlTable.h"
 
 #include <QFont>
 
@@ -14,7 +14,7 @@ class Fonts {
 public:
     // The font of a control table row: a pixel size of round(points * 4 / 3), so text scales
     // with the display exactly as the controls do. No family: the application's default font.
-    static QFont Of(const FontSpec& spec);
+    static QFont Of(const FontDesign& design);
     // Registers the bundled fonts and the substitutions once; later calls do nothing.
     static void Register();
 };

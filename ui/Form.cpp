@@ -94,22 +94,22 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
 
 }  // namespace
 
-Form::Form(const FormSpec& spec)
-    : QWidget(nullptr, FlagsOf(spec.border)),
-      spec_(spec),
-      back_(ColourOf(spec.back, SystemColour(QPalette::Window))),
-      border_(spec.border == Border::DialogNoTitle ? DialogBorderPixels : 0)
+Form::Form(const FormDesign& design)
+    : QWidget(nullptr, FlagsOf(design.border)),
+      design_(design),
+      back_(ColourOf(design.back, SystemColour(QPalette::Window))),
+      border_(design.border == Border::DialogNoTitle ? DialogBorderPixels : 0)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setWindowTitle(QString::fromUtf8(spec.caption));
-    const QSize size(PixelsOf(spec.width) + 2 * border_, PixelsOf(spec.height) + 2 * border_);
-    if (spec.border == Border::Sizable)
+    setWindowTitle(QString::fromUtf8(design.caption));
+    const QSize size(PixelsOf(design.width) + 2 * border_, PixelsOf(design.height) + 2 * border_);
+    if (design.border == Border::Sizable)
         resize(size);
     else
         setFixedSize(size);
-    Build(spec.controls);
+    Build(design.controls);
     WindowRegistry::Add(*this);
 }
 
@@ -132,12 +132,12 @@ void Form::Show()
         return;
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (!spec_.inTaskbar)
+        if (!design_.inTaskbar)
             KeepOutOfTaskbar(*this);
         create();
-        if (spec_.keyPreview)
+        if (design_.keyPreview)
             windowHandle()->installEventFilter(this);
-        if (spec_.centred)
+        if (design_.centred)
             Centre();
     }
     show();
@@ -175,14 +175,14 @@ void Form::Centre()
     move(frame.topLeft());
 }
 
-void Form::Build(std::span<const ControlSpec> controls)
+void Form::Build(std::span<const ControlRow> controls)
 {
     // Frames first, so that every control can be placed in the frame that holds it.
-    for (const ControlSpec& row : controls) {
+    for (const ControlRow& row : controls) {
         if (row.kind == ControlKind::Frame)
             controls_.emplace(row.name, Create(row));
     }
-    for (const ControlSpec& row : controls) {
+    for (const ControlRow& row : controls) {
         if (row.kind != ControlKind::Frame)
             controls_.emplace(row.name, Create(row));
     }
@@ -190,7 +190,7 @@ void Form::Build(std::span<const ControlSpec> controls)
     OrderFocus(controls);
 }
 
-QObject* Form::Create(const ControlSpec& row)
+QObject* Form::Create(const ControlRow& row)
 {
     const bool inWindow = row.parent == nullptr;
     QWidget* parent = inWindow ? static_cast<QWidget*>(this) : &Control<Frame>(row.parent);
@@ -328,7 +328,7 @@ QObject* Form::Create(const ControlSpec& row)
     return widget;
 }
 
-void Form::Stack(std::span<const ControlSpec> controls)
+void Form::Stack(std::span<const ControlRow> controls)
 {
     // Raising from the back row to the front row leaves the front row on top; the windowed
     // controls go last so that they lie in front of every light-weight one.
@@ -340,17 +340,17 @@ void Form::Stack(std::span<const ControlSpec> controls)
     }
 }
 
-void Form::OrderFocus(std::span<const ControlSpec> controls)
+void Form::OrderFocus(std::span<const ControlRow> controls)
 {
-    std::vector<const ControlSpec*> rows;
-    for (const ControlSpec& row : controls) {
+    std::vector<const ControlRow*> rows;
+    for (const ControlRow& row : controls) {
         if (row.tabIndex >= 0 && row.kind != ControlKind::Timer && !IsLightWeight(row.kind))
             rows.push_back(&row);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const ControlSpec* a, const ControlSpec* b) {
+    std::stable_sort(rows.begin(), rows.end(), [](const ControlRow* a, const ControlRow* b) {
         return a->tabIndex < b->tabIndex;
     });
-    for (const ControlSpec* row : rows)
+    for (const ControlRow* row : rows)
         focusOrder_.push_back(&Control<QWidget>(row->name));
     for (std::size_t i = 1; i < focusOrder_.size(); ++i)
         QWidget::setTabOrder(focusOrder_[i - 1], focusOrder_[i]);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ControlSpec.h"
+#include "ui/ControlTable.h"
 
 #include <QColor>
 #include <QWidget>
@@ -22,8 +22,8 @@ enum class ControlEvent {
     Tick,    // timer
 };
 
-// A window of the program, built from its FormSpec and control table. A window class derives
-// from Form, passes its spec to the constructor, wires its handlers there with On, and
+// A window of the program, built from its FormDesign and control table. A window class derives
+// from Form, passes its design to the constructor, wires its handlers there with On, and
 // overrides the Form_ handlers it has. It is created, loaded and shown through Forms (see
 // Forms.h) and unloaded with Unload or its close box, which destroys it with all its controls.
 //
@@ -31,7 +31,7 @@ enum class ControlEvent {
 class Form : public QWidget {
     Q_OBJECT
 public:
-    explicit Form(const FormSpec& spec);
+    explicit Form(const FormDesign& design);
     ~Form() override;
 
     // Runs Form_Load the first time; later calls, and calls after Unload, do nothing.
@@ -84,10 +84,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Build(std::span<const ControlSpec> controls);
-    QObject* Create(const ControlSpec& row);
-    void Stack(std::span<const ControlSpec> controls);
-    void OrderFocus(std::span<const ControlSpec> controls);
+    void Build(std::span<const ControlRow> controls);
+    QObject* Create(const ControlRow& row);
+    void Stack(std::span<const ControlRow> controls);
+    void OrderFocus(std::span<const ControlRow> controls);
     void FocusFirst();
     void Centre();
     void Wire(std::string_view control, ControlEvent event, std::function<void()> handler);
@@ -95,7 +95,7 @@ private:
     [[noreturn]] void WrongType(std::string_view name) const;
     void MarkUnloaded();
 
-    FormSpec spec_;
+    FormDesign design_;
     QColor back_;
     int border_ = 0;  // width of a painted border around the client area, in pixels
     std::map<std::string, QObject*, std::less<>> controls_;

@@ -31,7 +31,7 @@ constexpr std::uint32_t Green = 0x00FF00;
 
 // One control of each kind, listed front to back; the label on the rectangle and the label
 // under the button overlap on purpose.
-constexpr ControlSpec Table[] = {
+constexpr ControlRow Table[] = {
     {.name = "LblOnShape", .kind = ControlKind::Label, .left = 150, .top = 150, .width = 1500,
      .height = 450, .caption = "MMMMMM", .fore = Yellow, .font = {"Arial", 15.75, true}},
     {.name = "LblUnderButton", .kind = ControlKind::Label, .left = 4500, .top = 0, .width = 600,
@@ -67,12 +67,12 @@ constexpr ControlSpec Table[] = {
     {.name = "tmrTick", .kind = ControlKind::Timer, .flags = flag::Disabled, .interval = 20},
 };
 
-constexpr FormSpec Spec{.caption = "Controls", .width = 7500, .height = 6000, .back = 0x000000,
+constexpr FormDesign Design{.caption = "Controls", .width = 7500, .height = 6000, .back = 0x000000,
                         .border = Border::FixedSingle, .controls = Table};
 
 class ControlsWindow : public Form {
 public:
-    ControlsWindow() : Form(Spec) {}
+    ControlsWindow() : Form(Design) {}
 };
 
 class Controls : public testing::Test {
@@ -111,7 +111,7 @@ TEST(Units, TwipsBecomeLogicalPixelsAndPointsBecomePixelSizes)
 TEST(Fonts, ArialFacesRenderWithTheBundledMetricTwins)
 {
     const struct {
-        FontSpec spec;
+        FontDesign design;
         const char* family;
         bool bold;
     } cases[] = {
@@ -120,11 +120,11 @@ TEST(Fonts, ArialFacesRenderWithTheBundledMetricTwins)
         {{"Arial Black", 21.75, false, true}, "Liberation Sans", true},
     };
     for (const auto& c : cases) {
-        const QFont font = Fonts::Of(c.spec);
+        const QFont font = Fonts::Of(c.design);
         const QFontInfo info(font);
-        EXPECT_EQ(info.family(), QString::fromLatin1(c.family)) << c.spec.family;
-        EXPECT_EQ(info.bold(), c.bold) << c.spec.family;
-        EXPECT_EQ(info.pixelSize(), FontPixelsOf(c.spec.points)) << c.spec.family;
+        EXPECT_EQ(info.family(), QString::fromLatin1(c.family)) << c.design.family;
+        EXPECT_EQ(info.bold(), c.bold) << c.design.family;
+        EXPECT_EQ(info.pixelSize(), FontPixelsOf(c.design.points)) << c.design.family;
     }
 }
 

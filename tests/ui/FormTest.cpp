@@ -15,7 +15,7 @@
 namespace brawl {
 namespace {
 
-constexpr ControlSpec Table[] = {
+constexpr ControlRow Table[] = {
     {.name = "LblNote", .kind = ControlKind::Label, .left = 300, .top = 300, .width = 1500,
      .height = 300, .caption = "note", .parent = "FraMain"},
     {.name = "LblCloseMe", .kind = ControlKind::Label, .left = 2250, .top = 300, .width = 300,
@@ -26,14 +26,14 @@ constexpr ControlSpec Table[] = {
      .height = 1800},
 };
 
-constexpr FormSpec Spec{.caption = "Probe", .width = 3300, .height = 2100,
+constexpr FormDesign Design{.caption = "Probe", .width = 3300, .height = 2100,
                         .border = Border::DialogNoTitle, .inTaskbar = false, .centred = true,
                         .keyPreview = true, .controls = Table};
 
 // Records what reaches its handlers.
 class ProbeWindow : public Form {
 public:
-    ProbeWindow() : Form(Spec)
+    ProbeWindow() : Form(Design)
     {
         On("FraMain", ControlEvent::Click, &ProbeWindow::FraMain_Click);
         On("LblCloseMe", ControlEvent::Click, &ProbeWindow::LblCloseMe_Click);

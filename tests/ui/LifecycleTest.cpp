@@ -12,9 +12,9 @@
 namespace brawl {
 namespace {
 
-constexpr FormSpec MainSpec{.caption = "Main", .width = 3000, .height = 3000,
+constexpr FormDesign MainSpec{.caption = "Main", .width = 3000, .height = 3000,
                             .border = Border::FixedSingle};
-constexpr FormSpec ViewerSpec{.caption = "Viewer", .width = 1500, .height = 1500,
+constexpr FormDesign ViewerSpec{.caption = "Viewer", .width = 1500, .height = 1500,
                               .border = Border::None, .inTaskbar = false, .centred = true};
 
 class MainWindow : public Form {

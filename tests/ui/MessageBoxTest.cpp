@@ -14,14 +14,14 @@
 namespace brawl {
 namespace {
 
-constexpr ControlSpec Table[] = {
+constexpr ControlRow Table[] = {
     {.name = "tmrClock", .kind = ControlKind::Timer, .interval = 10},
 };
-constexpr FormSpec Spec{.caption = "Clock", .width = 1500, .height = 1500, .controls = Table};
+constexpr FormDesign Design{.caption = "Clock", .width = 1500, .height = 1500, .controls = Table};
 
 class ClockWindow : public Form {
 public:
-    ClockWindow() : Form(Spec) { On("tmrClock", ControlEvent::Tick, &ClockWindow::tmrClock_Timer); }
+    ClockWindow() : Form(Design) { On("tmrClock", ControlEvent::Tick, &ClockWindow::tmrClock_Timer); }
     int ticks = 0;
 
 private:
