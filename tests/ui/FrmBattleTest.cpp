@@ -1,0 +1,487 @@
+#include "ui/FrmBattle.h"
+
+#include "res/Pictures.h"
+#include "ui/Chooser.h"
+#include "ui/Forms.h"
+#include "ui/FrmProfile.h"
+#include "ui/Label.h"
+#include "ui/MessageBox.h"
+#include "ui/Picture.h"
+#include "ui/Shape.h"
+#include "ui/Timer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brawl {
+namespace {
+
+// Every draw gives the same roll.
+class FixedRoll final : public RandomSource {
+public:
+    explicit FixedRoll(float roll) : roll_(roll) {}
+    float NextRandom() override { return roll_; }
+    void SeedRandomFromClock() override {}
+
+private:
+    float roll_;
+};
+
+// With this roll a plain hit does 74 and a heavy hit 184, before modifiers.
+constexpr float HighestRoll = 0.99f;
+
+const QColor Red = QColor::fromRgb(0xFF0000);
+const QColor Blue = QColor::fromRgb(0x0000FF);
+const QColor Black = QColor::fromRgb(0x000000);
+
+const std::vector<const char*> Points1{"ImgChar11", "ImgChar12", "ImgChar13"};
+const std::vector<const char*> Points2{"ImgChar21", "ImgChar22", "ImgChar23"};
+const std::vector<const char*> Clock{"ImgMin", "ImgSec10", "ImgSec1"};
+
+// What a digit picture control shows: '0'..'9' for the lit digits, '-' for BLANK.
+char DigitShown(const Picture& picture)
+{
+    const QImage shown = picture.Pixmap().toImage();
+    if (shown == Pictures::ByName(u"BLANK").toImage())
+        return '-';
+    for (int number = 1; number <= 10; ++number) {
+        if (shown == Pictures::ByNumber(number).toImage())
+            return static_cast<char>('0' + number % 10);
+    }
+    return '?';
+}
+
+class BattleWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = MessageBox::SetPresenter([this](QWidget*, const QString& text) {
+            messages.push_back(text.toStdString());
+            if (whileOpen)
+                whileOpen();
+        });
+        window = new FrmBattle(std::make_unique<FixedRoll>(HighestRoll));
+        window->Show();
+    }
+
+    void TearDown() override
+    {
+        MessageBox::SetPresenter(previous_);
+        if (FrmProfile* viewer = Forms::Loaded<FrmProfile>())
+            viewer->Unload();
+        if (window)
+            window->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <class T>
+    T& The(const char* name) const
+    {
+        return window->Control<T>(name);
+    }
+
+    std::string Readout(const std::vector<const char*>& names) const
+    {
+        std::string digits;
+        for (const char* name : names)
+            digits += DigitShown(The<Picture>(name));
+        return digits;
+    }
+
+    // The user picks `name` in the chooser, as with the mouse.
+    void Choose(const char* chooser, const QString& name)
+    {
+        auto& box = The<Chooser>(chooser);
+        const int index = box.findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        box.setCurrentIndex(index);
+        emit box.activated(index);
+    }
+
+    void Player1(int digit) { QTest::keyClick(window->windowHandle(), Key(digit)); }
+    void Player2(int digit)
+    {
+        QTest::keyClick(window->windowHandle(), Key(digit), Qt::KeypadModifier);
+    }
+    static Qt::Key Key(int digit) { return static_cast<Qt::Key>(Qt::Key_0 + digit); }
+
+    void Click(const char* button) { QTest::mouseClick(&The<QPushButton>(button), Qt::LeftButton); }
+    // One tick of the fight clock, as the timer raises it.
+    void Tick() { emit The<Timer>("tmrGameClock").Tick(); }
+
+    QStringList History() const
+    {
+        QStringList lines;
+        const auto& list = The<QListWidget>("LstComments");
+        for (int i = 0; i < list.count(); ++i)
+            lines << list.item(i)->text();
+        return lines;
+    }
+
+    bool Choosing() const
+    {
+        return The<Chooser>("CmbChar01").isEnabled() && The<Chooser>("CmbChar02").isEnabled()
+               && The<QPushButton>("CmdStart").isEnabled()
+               && !The<QPushButton>("CmdStop").isEnabled()
+               && !The<Timer>("tmrGameClock").Enabled();
+    }
+
+    // Ash (player 1) against Brock (player 2), fight started.
+    void StartAshAgainstBrock()
+    {
+        Choose("CmbChar01", "Ash");
+        Choose("CmbChar02", "Brock");
+        Click("CmdStart");
+    }
+
+    QPointer<FrmBattle> window;
+    std::vector<std::string> messages;
+    std::function<void()> whileOpen;
+
+private:
+    MessageBox::Presenter previous_;
+};
+
+TEST_F(BattleWindow, OpensReadyForChoosingWithEmptyChoosersBlankReadoutsAndLitLights)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("brawlQuasar"));
+    EXPECT_EQ(window->size(), QSize(620, 449));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    const QStringList names{"Ash", "Brock", "Butch", "Cassidy", "Dusktabby",
+                            "Frantic Sigil Torvel Q", "Gary", "Giovanni", "James", "Jessie",
+                            "Meowth", "Misty", "Nurse Joy", "Officer Jenny", "Plinthora",
+                            "Quibblix", "Quilla 042", "QZ7R", "Velmira", "Zestra Hopple"};
+    for (const char* chooser : {"CmbChar01", "CmbChar02"}) {
+        const auto& box = The<Chooser>(chooser);
+        QStringList items;
+        for (int i = 0; i < box.count(); ++i)
+            items << box.itemText(i);
+        EXPECT_EQ(items, names) << chooser;
+        EXPECT_EQ(box.Text(), QString()) << chooser;
+        EXPECT_TRUE(box.isEnabled()) << chooser;
+    }
+    EXPECT_EQ(The<Chooser>("CmbChar01").toolTip(), QStringLiteral("Fighter # 1"));
+    EXPECT_EQ(The<Chooser>("CmbChar02").toolTip(), QStringLiteral("Fighter # 2"));
+
+    EXPECT_EQ(The<Label>("LblChar1Attack").Caption(), QStringLiteral("Select Characters..."));
+    EXPECT_EQ(The<Label>("LblChar2attack").Caption(), QStringLiteral("Then click START!"));
+    EXPECT_EQ(The<Label>("LblMove").Caption(), QString());
+    EXPECT_EQ(History(), QStringList());
+    for (const char* portrait : {"ImgChar01", "ImgChar02"}) {
+        EXPECT_EQ(The<Picture>(portrait).Pixmap().toImage(), Pictures::Placeholder().toImage());
+        EXPECT_EQ(The<Picture>(portrait).size(), QSize(200, 200));
+    }
+
+    EXPECT_EQ(Readout(Clock), "500");
+    EXPECT_EQ(Readout(Points1), "---");
+    EXPECT_EQ(Readout(Points2), "---");
+    EXPECT_EQ(The<Shape>("ShpBacklight1").FillColour(), Red);
+    EXPECT_EQ(The<Shape>("ShpBacklight2").FillColour(), Blue);
+
+    EXPECT_TRUE(Choosing());
+    EXPECT_EQ(The<Timer>("tmrGameClock").interval(), 1000);
+    EXPECT_EQ(window->focusWidget(), &The<QPushButton>("CmdStart"));
+}
+
+TEST_F(BattleWindow, TabVisitsTheControlsInFocusOrderSkippingTheDisabledStop)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    std::vector<QString> visited;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        visited.push_back(window->focusWidget()->objectName());
+    }
+    EXPECT_EQ(visited, (std::vector<QString>{"CmbChar02", "CmbChar01", "LstComments",
+                                             "CmdProfile", "CmdStart"}));
+}
+
+TEST_F(BattleWindow, ChoosingAFighterShowsItsMoveListAndPortraitOrHidesThePortrait)
+{
+    struct Case {
+        const char* chooser;
+        const char* name;
+        const char* moveList;
+        const char* portrait;
+        const char* picture;  // none: the portrait control is hidden
+        QSize size;
+    };
+    const Case cases[] = {
+        {"CmbChar01", "QZ7R", "LblChar1Attack", "ImgChar01", "QZ7R", {200, 314}},
+        {"CmbChar01", "Ash", "LblChar1Attack", "ImgChar01", nullptr, {200, 314}},
+        {"CmbChar01", "Frantic Sigil Torvel Q", "LblChar1Attack", "ImgChar01",
+         "FRANTICSIGILTORVELQ", {200, 440}},
+        {"CmbChar01", "Zestra Hopple", "LblChar1Attack", "ImgChar01", "ZESTRAHOPPLE", {180, 336}},
+        // Player 2's portrait is cut to 2280 twips (152 px) after every choice.
+        {"CmbChar02", "Brock", "LblChar2attack", "ImgChar02", nullptr, {200, 152}},
+        {"CmbChar02", "Velmira", "LblChar2attack", "ImgChar02", "VELMIRA", {200, 152}},
+        {"CmbChar02", "Dusktabby", "LblChar2attack", "ImgChar02", "DUSKTABBY", {200, 152}},
+        {"CmbChar02", "Zestra Hopple", "LblChar2attack", "ImgChar02", "ZESTRAHOPPLE", {180, 152}},
+        {"CmbChar02", "QZ7R", "LblChar2attack", "ImgChar02", "QZ7R", {200, 152}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.chooser) + " " + c.name);
+        Choose(c.chooser, c.name);
+        EXPECT_TRUE(The<Label>(c.moveList).Caption().startsWith(QString(c.name) + "'s attacks"));
+        const auto& portrait = The<Picture>(c.portrait);
+        EXPECT_EQ(portrait.isVisible(), c.picture != nullptr);
+        if (c.picture != nullptr) {
+            EXPECT_EQ(portrait.Pixmap().toImage(), Pictures::ByName(QString(c.picture)).toImage());
+        }
+        EXPECT_EQ(portrait.size(), c.size);
+        EXPECT_EQ(portrait.pos(), c.portrait == std::string("ImgChar01") ? QPoint(8, 112)
+                                                                         : QPoint(416, 112));
+    }
+    // The last choice of each side stands; the same fighter on both sides is allowed.
+    EXPECT_EQ(The<Label>("LblChar1Attack").Caption(),
+              QStringLiteral("Zestra Hopple's attacks follow:\r\n1: Pooey Doll\r\n"
+                             "2: Tutu Kojiro Doll\r\n3: Lifesize Brannoc Doll\r\n"
+                             "4: Bishounen Doll Shield\r\n"));
+    Choose("CmbChar02", "Ash");
+    EXPECT_EQ(The<Label>("LblChar2attack").Caption(),
+              QStringLiteral("Ash's attacks follow:\r\n1: Punch\r\n2: BadgeBrag\r\n"
+                             "3: Pikachu\r\n4: Stubborness\r\n"));
+    EXPECT_EQ(The<Chooser>("CmbChar01").Text(), QStringLiteral("Zestra Hopple"));
+}
+
+TEST_F(BattleWindow, TheGroundHidesThePortraitBelowTheLightsAndTheLightsCarryTheirCaptions)
+{
+    Choose("CmbChar01", "Frantic Sigil Torvel Q");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QImage screen = window->grab().toImage();
+    // Inside the portrait frame the portrait shows; below 3960 twips (264 px) the black
+    // ground covers the rest of it.
+    const QImage portrait = The<Picture>("ImgChar01").Pixmap().toImage();
+    const QPoint origin = The<Picture>("ImgChar01").pos();
+    EXPECT_EQ(screen.pixelColor(100, 200), portrait.pixelColor(QPoint(100, 200) - origin));
+    for (const int y : {266, 300, 370}) {
+        ASSERT_NE(portrait.pixelColor(QPoint(100, y) - origin), Black) << y;
+        EXPECT_EQ(screen.pixelColor(100, y), Black) << y;
+    }
+    // The lit lights show through their transparent "Ready!!" captions.
+    EXPECT_EQ(screen.pixelColor(20, 276), Red);
+    EXPECT_EQ(screen.pixelColor(600, 276), Blue);
+}
+
+TEST_F(BattleWindow, StartKeysAndTicksDriveReadoutsLightsCaptionAndHistory)
+{
+    StartAshAgainstBrock();
+    EXPECT_FALSE(The<Chooser>("CmbChar01").isEnabled());
+    EXPECT_FALSE(The<Chooser>("CmbChar02").isEnabled());
+    EXPECT_FALSE(The<QPushButton>("CmdStart").isEnabled());
+    EXPECT_TRUE(The<QPushButton>("CmdStop").isEnabled());
+    EXPECT_TRUE(The<Timer>("tmrGameClock").Enabled());
+    EXPECT_EQ(Readout(Points1), "600");
+    EXPECT_EQ(Readout(Points2), "600");
+    EXPECT_EQ(Readout(Clock), "500");
+
+    Tick();
+    EXPECT_EQ(Readout(Clock), "459");
+
+    // A key of the player not on turn does nothing.
+    Player2(1);
+    EXPECT_EQ(History(), QStringList());
+
+    Player1(3);
+    const QString heavy = QStringLiteral("Ash used Pikachu on Brock for 184 HP Damage!");
+    EXPECT_EQ(Readout(Points2), "416");
+    EXPECT_EQ(The<Label>("LblMove").Caption(), heavy);
+    EXPECT_EQ(The<Shape>("ShpBacklight1").FillColour(), Black);
+    EXPECT_EQ(The<Shape>("ShpBacklight2").FillColour(), Blue);
+
+    Player1(1);
+    Player2(1);
+    const QString plain = QStringLiteral("Brock used Vulpix on Ash for 74 HP Damage!");
+    EXPECT_EQ(Readout(Points1), "526");
+    EXPECT_EQ(The<Label>("LblMove").Caption(), plain);
+    EXPECT_EQ(History(), (QStringList{heavy, plain}));
+    EXPECT_EQ(The<Shape>("ShpBacklight1").FillColour(), Red);
+    EXPECT_EQ(The<Shape>("ShpBacklight2").FillColour(), Black);
+
+    for (int i = 0; i < 59; ++i)
+        Tick();
+    EXPECT_EQ(Readout(Clock), "400");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(BattleWindow, KnockOutNamesTheWinnerAndTheNextTickReturnsTheWindowToChoosing)
+{
+    StartAshAgainstBrock();
+    std::string shownDuringMessage;
+    whileOpen = [&] { shownDuringMessage = Readout(Points2); };
+    // Ash hits 184, 74, 74, 184, 74, 74 (the heavy hit rests two moves); Brock hits 74 each.
+    for (const int move : {3, 1, 1, 3, 1}) {
+        Player1(move);
+        Player2(1);
+    }
+    EXPECT_EQ(Readout(Points2), "010");
+    EXPECT_TRUE(messages.empty());
+
+    Player1(1);
+    EXPECT_EQ(messages, std::vector<std::string>{"GAME OVER!  Ash WINS!!!"});
+    EXPECT_EQ(shownDuringMessage, "010");
+    EXPECT_EQ(Readout(Points2), "000");
+    // The knock-out still passes the turn; the clock runs on until the next tick.
+    EXPECT_EQ(The<Shape>("ShpBacklight2").FillColour(), Blue);
+    EXPECT_TRUE(The<Timer>("tmrGameClock").Enabled());
+    EXPECT_FALSE(Choosing());
+
+    whileOpen = [&] { shownDuringMessage = Readout(Clock); };
+    Tick();
+    EXPECT_EQ(messages.back(), "Game Over.");
+    EXPECT_EQ(shownDuringMessage, "500");
+    EXPECT_TRUE(Choosing());
+    EXPECT_EQ(Readout(Clock), "000");
+
+    // The next fight runs its full length again: the first tick shows 4:59.
+    Click("CmdStart");
+    EXPECT_EQ(History(), QStringList());
+    EXPECT_EQ(Readout(Points2), "600");
+    Tick();
+    EXPECT_EQ(Readout(Clock), "459");
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+TEST_F(BattleWindow, StopEndsTheFightAtTheNextTickAndMovesCountUntilThen)
+{
+    StartAshAgainstBrock();
+    Tick();
+    Click("CmdStop");
+    EXPECT_EQ(Readout(Clock), "459");
+    EXPECT_TRUE(The<QPushButton>("CmdStop").isEnabled());
+    Player1(1);
+    EXPECT_EQ(Readout(Points2), "526");
+
+    Tick();
+    EXPECT_EQ(messages, std::vector<std::string>{"Game Over."});
+    EXPECT_TRUE(Choosing());
+    EXPECT_EQ(Readout(Clock), "000");
+    // What the fight left stays on show until the next START.
+    EXPECT_EQ(Readout(Points2), "526");
+    EXPECT_EQ(History().size(), 1);
+}
+
+TEST_F(BattleWindow, KeysReachTheBoutWhateverHasTheFocusAndStillReachTheFocusedControl)
+{
+    auto& chooser = The<Chooser>("CmbChar02");
+    chooser.setFocus();
+    ASSERT_EQ(window->focusWidget(), &chooser);
+    // Before the first fight both fighters have 0 hit points: a plain hit knocks out both.
+    Player1(1);
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"GAME OVER!   WINS!!!", "GAME OVER!   WINS!!!"}));
+    EXPECT_EQ(History(), QStringList{" used HarvestMoonChicken Summon on  for 74 HP Damage!"});
+
+    // The chooser got the arrow key too: it chose its first fighter, as a click would.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(chooser.Text(), QStringLiteral("Ash"));
+    EXPECT_TRUE(The<Label>("LblChar2attack").Caption().startsWith(QStringLiteral("Ash's")));
+    // Player 2 is on turn now and moves with the keypad while the chooser keeps the focus.
+    Player2(4);
+    EXPECT_EQ(History().last(), QStringLiteral("Ash used Stubborness; Defense up 25% for five turns!"));
+}
+
+TEST_F(BattleWindow, NoTickReachesTheBoutWhileAMessageIsOpen)
+{
+    StartAshAgainstBrock();
+    // A quick clock, so that many ticks fall due while the message is open.
+    The<Timer>("tmrGameClock").setInterval(5);
+    Click("CmdStop");
+    whileOpen = [] { QTest::qWait(60); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Choosing(); }, 2000));
+    // One tick ended the fight; no tick during its message ran a second time-out.
+    EXPECT_EQ(messages, std::vector<std::string>{"Game Over."});
+    EXPECT_EQ(Readout(Clock), "000");
+}
+
+TEST_F(BattleWindow, ClosingTheWindowDuringAFightEndsItSilently)
+{
+    StartAshAgainstBrock();
+    Player1(1);
+    // STOP makes the very next tick end the fight with a message, were the clock still running.
+    Click("CmdStop");
+    The<Timer>("tmrGameClock").setInterval(5);
+    window->close();
+    EXPECT_FALSE(window->IsLoaded());
+    QTest::qWait(40);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(BattleWindow, ProfilesButtonShowsTheViewerModelessAndOnlyBringsItForwardLater)
+{
+    Click("CmdProfile");
+    FrmProfile* viewer = Forms::Loaded<FrmProfile>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(viewer->isModal());
+    EXPECT_EQ(viewer->parentWidget(), nullptr);
+    Click("CmdProfile");
+    EXPECT_EQ(Forms::Loaded<FrmProfile>(), viewer);
+    EXPECT_TRUE(window->isVisible());
+}
+
+// Reads the real box, then dismisses it; keys sent to the battle window meanwhile are lost.
+TEST(BattleWindowMessage, KnockOutOpensTheRealBoxWithTheTitleAndTheWinner)
+{
+    QPointer<FrmBattle> window = new FrmBattle(std::make_unique<FixedRoll>(HighestRoll));
+    window->Show();
+    auto choose = [&](const char* name, const QString& fighter) {
+        auto& box = window->Control<Chooser>(name);
+        box.setCurrentIndex(box.findText(fighter));
+        emit box.activated(box.currentIndex());
+    };
+    choose("CmbChar01", "Velmira");
+    choose("CmbChar02", "Plinthora");
+    QTest::mouseClick(&window->Control<QPushButton>("CmdStart"), Qt::LeftButton);
+
+    QStringList titles;
+    QStringList texts;
+    QTimer dismisser;
+    dismisser.setInterval(20);
+    QObject::connect(&dismisser, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        titles << box->windowTitle();
+        texts << box->text();
+        // Player 1 is still on turn while the move's message is open.
+        QTest::keyClick(window->windowHandle(), Qt::Key_1);
+        box->button(QMessageBox::Ok)->click();
+    });
+    dismisser.start();
+
+    for (const int move : {3, 1, 1, 3, 1}) {
+        QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + move));
+        QTest::keyClick(window->windowHandle(), Qt::Key_1, Qt::KeypadModifier);
+    }
+    QTest::keyClick(window->windowHandle(), Qt::Key_1);
+    dismisser.stop();
+    EXPECT_EQ(titles, QStringList{"brawlQuasar"});
+    EXPECT_EQ(texts, QStringList{"GAME OVER!  Velmira WINS!!!"});
+    // Eleven moves: the 1 pressed at the box made no second knock-out move.
+    EXPECT_EQ(window->Control<QListWidget>("LstComments").count(), 11);
+    EXPECT_FALSE(MessageBox::IsOpen());
+    window->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace brawl
