@@ -306,6 +306,8 @@ QObject* Form::Create(const ControlRow& row)
         option->setFont(font);
         option->setGeometry(box);
         option->setAutoFillBackground(true);
+        // A button fills its background in the Button role; an option shows its back colour.
+        option->setBackgroundRole(QPalette::Window);
         SetColour(*option, QPalette::Window, back);
         SetColour(*option, QPalette::WindowText, fore);
         option->setChecked((row.flags & flag::Chosen) != 0);

@@ -16,6 +16,8 @@ constexpr std::uint32_t Blue = 0x0000FF;
 constexpr std::uint32_t Black = 0x000000;
 
 constexpr FontDesign CaptionFont{"Arial", 14.25, true, true};
+// The small dialog font of the units frame and its options.
+constexpr FontDesign UnitsFont{"Arial", 8.25};
 
 constexpr const char* OpeningNote =
     "Hi there! Not everyone who wanted to be in this game is in it yet, and not every picture "
@@ -30,11 +32,13 @@ constexpr const char* OpeningNote =
 // inside it. The chooser is the only control that takes the focus.
 constexpr ControlRow Controls[] = {
     {.name = "OptMetric", .kind = ControlKind::Option, .left = 5760, .top = 960, .width = 1095,
-     .height = 255, .caption = "Metric", .fore = Blue, .back = Black, .flags = flag::Disabled},
+     .height = 255, .caption = "Metric", .fore = Blue, .back = Black, .font = UnitsFont,
+     .flags = flag::Disabled},
     {.name = "FraUnits", .kind = ControlKind::Frame, .left = 3480, .top = 720, .width = 3735,
-     .height = 615, .caption = "Units", .fore = Blue, .back = Black, .flags = flag::Disabled},
+     .height = 615, .caption = "Units", .fore = Blue, .back = Black, .font = UnitsFont,
+     .flags = flag::Disabled},
     {.name = "OptEnglish", .kind = ControlKind::Option, .left = 600, .top = 240, .width = 855,
-     .height = 255, .caption = "English", .fore = Blue, .back = Black,
+     .height = 255, .caption = "English", .fore = Blue, .back = Black, .font = UnitsFont,
      .flags = flag::Disabled | flag::Chosen, .parent = "FraUnits"},
     {.name = "CmdViewProfile", .kind = ControlKind::Button, .left = 3480, .top = 6720,
      .width = 3615, .height = 495, .caption = "View this character's Profile!", .back = Red,

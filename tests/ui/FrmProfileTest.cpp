@@ -10,6 +10,8 @@
 
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -119,6 +121,24 @@ TEST_F(ProfileViewer, UnitsFrameAndOptionsStayDisabledWithMetricOverTheFrameNotI
                                    static_cast<QWidget*>(&frame)})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_EQ(window->childAt(metric.geometry().center()), &metric);
+
+    // Blue text on black, the whole caption inside the box.
+    for (QRadioButton* option : {&metric, &english}) {
+        SCOPED_TRACE(option->objectName().toStdString());
+        const QImage image = option->grab().toImage();
+        EXPECT_EQ(image.pixel(image.width() - 1, image.height() / 2), qRgb(0, 0, 0));
+        int blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                blue += qBlue(image.pixel(x, y)) > 128 && qRed(image.pixel(x, y)) < 32 ? 1 : 0;
+        EXPECT_GT(blue, 10);
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const QRect text = option->style()->subElementRect(QStyle::SE_RadioButtonContents,
+                                                           &style, option);
+        EXPECT_LE(text.left() + option->fontMetrics().horizontalAdvance(option->text()),
+                  option->width());
+    }
 }
 
 TEST_F(ProfileViewer, DrawsTheGreenSquareAndLinesOnBlack)
