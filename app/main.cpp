@@ -1,0 +1,11 @@
+#include "ui/Application.h"
+#include "ui/Forms.h"
+#include "ui/frmSplash.h"
+
+// Shows the splash window and runs until none of the program's windows is loaded.
+int main(int argc, char** argv)
+{
+    brawl::Application app(argc, argv);
+    brawl::Forms::Show<brawl::frmSplash>();
+    return brawl::Application::exec();
+}
