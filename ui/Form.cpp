@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -90,6 +92,28 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
     QPalette palette = widget.palette();
     palette.setColor(role, colour);
     widget.setPalette(palette);
+}
+
+// The caption broken into lines at word boundaries so that it fits the button's face: a push
+// button draws its text on one line and would cut off both ends of a long caption.
+QString WrappedToFace(const QPushButton& button, const QString& caption)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const int width =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    QTextLayout layout(caption, button.font());
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapping);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << caption.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(u'\n');
 }
 
 }  // namespace
@@ -228,7 +252,7 @@ QObject* Form::Create(const ControlRow& row)
         break;
     }
     case ControlKind::Button: {
-        auto* button = new QPushButton(caption, parent);
+        auto* button = new QPushButton(parent);
         button->setFont(font);
         button->setGeometry(box);
         if (row.back != DefaultColour)
@@ -237,6 +261,7 @@ QObject* Form::Create(const ControlRow& row)
             SetColour(*button, QPalette::ButtonText, fore);
         button->setAutoDefault(false);
         button->setDefault((row.flags & flag::DefaultButton) != 0);
+        button->setText(WrappedToFace(*button, caption));
         widget = button;
         break;
     }

@@ -195,6 +195,10 @@ TEST_F(BattleWindow, OpensReadyForChoosingWithEmptyChoosersBlankReadoutsAndLitLi
     EXPECT_EQ(The<Shape>("ShpBacklight1").FillColour(), Red);
     EXPECT_EQ(The<Shape>("ShpBacklight2").FillColour(), Blue);
 
+    // The profiles caption is too wide for one line of its face and wraps; the others fit.
+    EXPECT_EQ(The<QPushButton>("CmdProfile").text(), QStringLiteral("Character\nProfiles!!!"));
+    EXPECT_EQ(The<QPushButton>("CmdStart").text(), QStringLiteral("START!!!"));
+    EXPECT_EQ(The<QPushButton>("CmdStop").text(), QStringLiteral("STOP!!!"));
     EXPECT_TRUE(Choosing());
     EXPECT_EQ(The<Timer>("tmrGameClock").interval(), 1000);
     EXPECT_EQ(window->focusWidget(), &The<QPushButton>("CmdStart"));
