@@ -208,7 +208,8 @@ private:
         }
     }
 
-    // Long exchanges of moves, enough to drive hit points and counters to their floor.
+    // Up to 256 rounds of moves in one operation; a run of rallies outside a fight takes
+    // hit points and counters far below zero.
     void Rally()
     {
         const unsigned rounds = input_.Byte() + 1u;
