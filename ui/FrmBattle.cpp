@@ -18,6 +18,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <optional>
 
 namespace brawl {
 namespace {
