@@ -5,6 +5,9 @@
 # player 1 and keypad 1 (Num Lock on) for player 2 each make a move, which switches the turn
 # lights and lowers the other fighter's hit-point readout; closing the battle window (a
 # WM_DELETE_WINDOW message, as from its close box) ends the program with status 0.
+# Then a second run: a click on the splash window's margin opens the battle window, which
+# opens the profile viewer; closing the battle window leaves the program running with the
+# viewer alone until a click on its red "X" ends it, again with status 0.
 # Runs under xvfb-run -a -s "-noreset ...": no window manager, so windows get the keyboard
 # from xdotool windowfocus. Set BRAWL_E2E_SCREENSHOTS to a folder to keep the screenshots.
 # Usage: play.sh PROGRAM CLOSE_WINDOW_HELPER
@@ -187,15 +190,43 @@ screen_until light1 "#FF0000" player2-moved || fail "light 1 stayed $(light1) af
 [ "$(points1)" != "$start1" ] || fail "player 1's hit points did not change"
 [ "$(points2)" = "$after2" ] || fail "player 2's hit points changed on her own move"
 
-# The close box of the battle window ends the program, with status 0.
+# Waits for the program to end by itself and checks its status is 0.
+expect_exit_zero() {
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program still runs after its last window closed"
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# The close box of the battle window ends the program.
 "$close_window" "$battle" || fail "could not send the close message"
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs after its last window closed"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_exit_zero
+
+# Second run: the splash window's margin, then the profile viewer outliving the battle window.
+ViewerSize=499x499
+"$app" 2>"$work/err" &
+pid=$!
+wait_until shown "$SplashSize" || fail "the splash window did not appear again"
+eval "$(xdotool getwindowgeometry --shell "$(window_of_size "$SplashSize")")"
+xdotool mousemove --sync $((X + 5)) $((Y + 150)) click 1
+wait_until shown "$BattleSize" || fail "a click on the splash margin did not open the battle window"
+battle=$(window_of_size "$BattleSize")
+eval "$(xdotool getwindowgeometry --shell "$battle")"
+bx=$X; by=$Y
+click_at 312 32
+wait_until shown "$ViewerSize" || fail "Character Profiles!!! did not open the viewer"
+"$close_window" "$battle" || fail "could not send the close message"
+wait_until not_shown "$BattleSize" || fail "the battle window did not close"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the program ended while the profile viewer was open"
+shown "$ViewerSize" || fail "the profile viewer closed with the battle window"
+screenshot viewer-alone
+eval "$(xdotool getwindowgeometry --shell "$(window_of_size "$ViewerSize")")"
+xdotool mousemove --sync $((X + 468)) $((Y + 24)) click 1  # the red "X"
+expect_exit_zero
 echo "PASS"
