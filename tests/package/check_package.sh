@@ -58,7 +58,7 @@ if [ -n "${CI:-}" ]; then
     sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     # --reinstall: a package of the same version left by an earlier run is replaced by this one.
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --reinstall "$deb"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --reinstall "$deb"
     # The game must show a window and still run 4 s after its start; timeout then ends it (124).
     xvfb-run -a bash -c "
         timeout 4 /usr/games/$package & program=\$!
