@@ -1,5 +1,7 @@
 #include "ui/Chooser.h"
 
+#include "ui/Accessibility.h"
+
 namespace brawl {
 
 Chooser::Chooser(QWidget* parent) : QComboBox(parent)
@@ -8,6 +10,12 @@ Chooser::Chooser(QWidget* parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, &Chooser::Clicked);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        // On Linux a combo box's accessible name is its chosen text, so the description joins
+        // the control's purpose and the choice: "Fighter 1 chooser: Ash".
+        const QString chosen = Text();
+        Accessibility::Describe(*this, chosen.isEmpty() || accessibleName().isEmpty()
+                                           ? chosen
+                                           : accessibleName() + QStringLiteral(": ") + chosen);
         if (!adding_)
             emit Changed();
     });

@@ -8,7 +8,8 @@ namespace brawl {
 // A drop-down chooser: pick from the list only. Items stay sorted without regard to case
 // whatever the order they are added in, and its text is empty until the user chooses one.
 // Clicked is a user's choice (also of the item already chosen); Changed is a change of the
-// chosen item caused by the user. Neither is raised by adding items.
+// chosen item caused by the user. Neither is raised by adding items. Its accessible
+// description says the choice under the chooser's accessible name ("Fighter 1 chooser: Ash").
 class Chooser : public QComboBox {
     Q_OBJECT
 public:

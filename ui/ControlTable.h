@@ -71,6 +71,9 @@ struct ControlRow {
     const char* toolTip = "";
     const char* picture = nullptr;  // initial picture: a resource name, or PlaceholderPicture
     int interval = 0;               // timer, in milliseconds
+    // What a screen reader calls the control ("Player 1 hit points"); none: its caption. A
+    // label given one reads its caption as the description of what it shows.
+    const char* accessibleName = nullptr;
 };
 
 // The name under which a control table asks for the portrait placeholder picture.

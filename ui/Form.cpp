@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include "res/Pictures.h"
+#include "ui/Accessibility.h"
 #include "ui/Chooser.h"
 #include "ui/Fonts.h"
 #include "ui/Frame.h"
@@ -128,6 +129,7 @@ Form::Form(const FormDesign& design)
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QString::fromUtf8(design.caption));
+    Accessibility::Install();
     const QSize size(PixelsOf(design.width) + 2 * border_, PixelsOf(design.height) + 2 * border_);
     if (design.border == Border::Sizable)
         resize(size);
@@ -224,6 +226,7 @@ QObject* Form::Create(const ControlRow& row)
     const QColor fore = ColourOf(row.fore, SystemColour(QPalette::WindowText));
     const QColor back = ColourOf(row.back, SystemColour(QPalette::Window));
     const QFont font = Fonts::Of(row.font);
+    const QString readableName = QString::fromUtf8(row.accessibleName);
 
     if (row.kind == ControlKind::Timer) {
         auto* timer = new Timer(this);
@@ -236,6 +239,7 @@ QObject* Form::Create(const ControlRow& row)
     switch (row.kind) {
     case ControlKind::Label: {
         auto* label = new Label(parent);
+        label->setAccessibleName(readableName);
         label->setFont(font);
         label->setGeometry(box);
         label->SetAlignment(HorizontalOf(row.align));
@@ -290,6 +294,7 @@ QObject* Form::Create(const ControlRow& row)
             SetColour(*list, QPalette::Base, back);
         if (row.fore != DefaultColour)
             SetColour(*list, QPalette::Text, fore);
+        Accessibility::AnnounceNewLines(*list);
         widget = list;
         break;
     }
@@ -344,6 +349,8 @@ QObject* Form::Create(const ControlRow& row)
     }
 
     widget->setObjectName(QString::fromUtf8(row.name));
+    if (!readableName.isEmpty())
+        widget->setAccessibleName(readableName);
     if (*row.toolTip != '\0')
         widget->setToolTip(QString::fromUtf8(row.toolTip));
     if (row.tabIndex < 0)
@@ -428,6 +435,11 @@ void Form::Wire(std::string_view name, ControlEvent event, std::function<void()>
         break;
     }
     qFatal("control %.*s has no such event", static_cast<int>(name.size()), name.data());
+}
+
+void Form::Describe(std::string_view control, const QString& words)
+{
+    Accessibility::Describe(Control<QWidget>(control), words);
 }
 
 QObject* Form::Find(std::string_view name) const

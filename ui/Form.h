@@ -67,6 +67,10 @@ protected:
         Wire(control, event, [self, handler] { (self->*handler)(); });
     }
 
+    // Sets the words in which a screen reader reads the value `control` shows ("Player 1 hit
+    // points: 575"); "" when it shows none. Readers are told when the words change.
+    void Describe(std::string_view control, const QString& words);
+
     // The window's own events. Form_Click: a click on the window's surface (or its border)
     // that no control took. Form_KeyDown and Form_KeyPress (key preview windows only): each
     // key press aimed at this window, once, before the focused control gets it and without

@@ -37,6 +37,9 @@ private:
 
     // Shows the move list and portrait of the fighter chosen for `player` (1 or 2).
     void ShowChosenFighter(std::int16_t player);
+    // Tells screen readers what the turn lights show: whose turn it is, or that both players
+    // are ready while both are lit.
+    void DescribeTurn();
 
     void ShowMessage(const std::string& text) override;
     void SetClockRunning(bool on) override;

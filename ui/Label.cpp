@@ -1,5 +1,7 @@
 #include "ui/Label.h"
 
+#include "ui/Accessibility.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -22,6 +24,10 @@ void Label::SetCaption(const QString& caption)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setText(shown);
     FitToText();
+    // A label named for its purpose ("Last move") reads what it shows as its description, and
+    // readers hear each new caption.
+    if (!accessibleName().isEmpty())
+        Accessibility::Describe(*this, shown);
 }
 
 void Label::SetAutoSize(bool on)

@@ -49,7 +49,7 @@ constexpr ControlRow Controls[] = {
      .width = 3720, .height = 435, .caption = "Zorbilex™ Presents...", .fore = 0xFF00FF,
      .font = {"Arial Narrow", 18, true, true}, .flags = flag::AutoSize, .parent = "Frame1"},
     {.name = "Frame1", .kind = ControlKind::Frame, .left = 120, .top = 120, .width = 7080,
-     .height = 4650, .back = 0x000000},
+     .height = 4650, .back = 0x000000, .accessibleName = "Splash panel"},
 };
 
 constexpr FormDesign Design{.caption = "", .width = 7380, .height = 4935, .back = 0x000000,
