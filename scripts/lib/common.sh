@@ -8,6 +8,8 @@ BRAWL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxcb1-dev
 BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
                      x11-utils x11-xkb-utils imagemagick
                      desktop-file-utils appstream lintian dpkg-dev)
+# The screen-reader test: a D-Bus session, the AT-SPI bus and its Python client.
+BRAWL_TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)
 # Further packages only CI needs: clang with libFuzzer for the fuzzing run, and
 # hardening-check (devscripts) for the game's executable.
 BRAWL_CI_PACKAGES=(clang-14 libclang-rt-14-dev devscripts)
