@@ -294,6 +294,10 @@ QObject* Form::Create(const ControlRow& row)
             SetColour(*list, QPalette::Base, back);
         if (row.fore != DefaultColour)
             SetColour(*list, QPalette::Text, fore);
+        // A plain one-pixel border in the style's outline grey: the style's own sunken frame
+        // falls a device pixel short at the right and bottom at pixel ratio 2.
+        list->setFrameStyle(QFrame::Box | QFrame::Plain);
+        SetColour(*list, QPalette::WindowText, SystemColour(QPalette::Mid));
         Accessibility::AnnounceNewLines(*list);
         widget = list;
         break;

@@ -34,13 +34,14 @@ void Frame::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), back_);
     const QFontMetrics metrics = fontMetrics();
     const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
-    // An etched edge: a dark line with a light one just inside it.
-    const QRect box = rect().adjusted(0, top, -1, -1);
+    // An etched edge: a dark line with a light one just inside it. Each line runs through the
+    // middle of its pixels, so that at any pixel ratio it covers them exactly.
+    const QRectF dark = QRectF(rect()).adjusted(0.5, top + 0.5, -1.5, -1.5);
     const QPalette& system = QApplication::palette();
-    painter.setPen(system.color(QPalette::Dark));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.setPen(system.color(QPalette::Light));
-    painter.drawRect(box.adjusted(1, 1, 0, 0));
+    painter.setPen(QPen(system.color(QPalette::Dark), 1.0));
+    painter.drawRect(dark);
+    painter.setPen(QPen(system.color(QPalette::Light), 1.0));
+    painter.drawRect(dark.translated(1, 1));
     if (caption_.isEmpty())
         return;
     const QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
