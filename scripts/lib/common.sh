@@ -5,7 +5,7 @@
 BRAWL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxcb1-dev)
 # Further packages needed to build and run the tests (real X display, key events, screenshots,
 # building and checking the .deb).
-BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
+BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3
                      x11-utils x11-xkb-utils imagemagick
                      desktop-file-utils appstream lintian dpkg-dev)
 # The screen-reader test: a D-Bus session, the AT-SPI bus and its Python client.

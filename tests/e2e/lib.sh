@@ -1,0 +1,240 @@
+# Shared by the end-to-end scenarios: starting the program, finding its windows, real X input
+# with xdotool, screenshots and reading the battle window's readouts back from them.
+# Sourced by a scenario, which runs under xvfb-run -a -s "-noreset -screen 0 1280x1024x24":
+# no window manager runs there, so a window gets the keyboard from xdotool windowfocus.
+# Set BRAWL_E2E_SCREENSHOTS to a folder to keep every screenshot.
+# Usage in a scenario:  . lib.sh PROGRAM CLOSE_WINDOW_HELPER
+
+app=${1:?usage: SCENARIO PROGRAM CLOSE_WINDOW_HELPER}
+close_window=${2:?usage: SCENARIO PROGRAM CLOSE_WINDOW_HELPER}
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# Debian's own interpreter (package python3): starts in a tenth of the time of a wrapper on PATH.
+python=/usr/bin/python3
+work=$(mktemp -d)
+pid=
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    [ -s "$work/err" ] && { printf -- '--- program output:\n' >&2; cat "$work/err" >&2; }
+    exit 1
+}
+
+# Runs the command every 0.1 s until it succeeds, for at most 10 s.
+wait_until() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The window sizes at scale 1: the splash with its dialog border, the battle window's client
+# area (no window manager adds a frame), the borderless profile viewer.
+SplashSize=498x335
+BattleSize=620x449
+ViewerSize=499x499
+
+# Prints the id of the program's visible window of size $1 (WxH); fails if there is none.
+window_of_size() {
+    local w
+    for w in $(xdotool search --onlyvisible --class brawlquasar 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        [ "${WIDTH}x${HEIGHT}" = "$1" ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+shown() { window_of_size "$1" >/dev/null; }
+not_shown() { ! shown "$1"; }
+
+# Prints the id of a visible window of the program other than $1 that is taller than 100
+# pixels: an open chooser list.
+popup_other_than() {
+    local w
+    for w in $(xdotool search --onlyvisible --class brawlquasar 2>/dev/null); do
+        [ "$w" = "$1" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        [ "$HEIGHT" -gt 100 ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+
+# Prints the id of the open message box: the visible window titled with the application's
+# name that is not the battle window.
+message_box() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^brawlQuasar$' 2>/dev/null); do
+        [ "$w" != "$battle" ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+no_message_box() { ! message_box >/dev/null; }
+
+shot=0
+# Grabs the whole screen into $work/screen.ppm; $1 names the copy kept for
+# BRAWL_E2E_SCREENSHOTS.
+screenshot() {
+    import -window root -depth 8 "$work/screen.ppm"
+    if [ -n "${BRAWL_E2E_SCREENSHOTS:-}" ]; then
+        shot=$((shot + 1))
+        convert "$work/screen.ppm" "$BRAWL_E2E_SCREENSHOTS/$(printf '%02d' "$shot")-$1.png"
+    fi
+}
+
+# Reads the battle window's readouts from the last screenshot into clock (m:ss), points1 and
+# points2 (three digits; "_" an unlit digit, "?" an unreadable one), light1 and light2
+# (#RRGGBB).
+read_readouts() {
+    local line
+    line=$("$python" "$e2e_dir/readout.py" "$work/screen.ppm" "$bx" "$by") \
+        || fail "could not read the screenshot"
+    eval "$line"
+}
+# The number a three-digit hit-point readout $1 shows; fails on an unlit or unreadable digit.
+number() {
+    [[ $1 =~ ^[0-9]{3}$ ]] || fail "hit-point readout \"$1\" is not a number"
+    echo $((10#$1))
+}
+# The seconds a clock readout $1 (m:ss) shows; fails on an unlit or unreadable digit.
+seconds() {
+    [[ $1 =~ ^([0-9]):([0-9]{2})$ ]] || fail "clock readout \"$1\" is not a time"
+    echo $((BASH_REMATCH[1] * 60 + 10#${BASH_REMATCH[2]}))
+}
+# Prints the last readouts after the label $1, for the log.
+report() {
+    printf '%-38s clock %s  hit points %s %s  lights %s %s\n' \
+        "$1:" "$clock" "$points1" "$points2" "$light1" "$light2"
+}
+# Takes a screenshot, reads it and reports the readouts under the label $1.
+look() {
+    screenshot "$1"
+    read_readouts
+    report "$1"
+}
+# Looks until the command $2... succeeds on the readouts, for 25 looks; $1 is the label.
+look_until() {
+    local label=$1
+    shift
+    for _ in $(seq 25); do
+        screenshot "$label"
+        read_readouts
+        "$@" && { report "$label"; return 0; }
+        sleep 0.2
+    done
+    report "$label"
+    return 1
+}
+
+# A fingerprint of the battle window's region x $1, y $2, width $3, height $4.
+region() {
+    convert "$work/screen.ppm" -crop "$3x$4+$((bx + $1))+$((by + $2))" +repage -depth 8 rgb:- \
+        | md5sum | cut -d' ' -f1
+}
+moves1() { region 216 136 169 81; }  # player 1's move list
+moves2() { region 232 216 169 81; }  # player 2's
+
+# Takes screenshots until the region function $1 differs from $2; $3 labels the screenshot.
+screen_until_changed() {
+    for _ in $(seq 50); do
+        screenshot "$3"
+        [ "$($1)" != "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Clicks the battle window at x $1, y $2.
+click_at() { xdotool mousemove --sync $((bx + $1)) $((by + $2)) click 1; }
+
+# Places in the battle window, in pixels at scale 1 (the control table's twips / 15).
+click_start() { click_at 80 84; }
+click_stop() { click_at 552 84; }
+click_profiles() { click_at 312 32; }
+
+# Opens the chooser at x $1, y $2 with a click and clicks item $3 (0 = first) of its list.
+choose_with_mouse() {
+    click_at "$1" "$2"
+    local popup
+    wait_until popup_other_than "$battle" >/dev/null || fail "the chooser list did not open"
+    popup=$(popup_other_than "$battle")
+    # The list ignores a click that comes within a double-click interval of its opening.
+    sleep 0.6
+    eval "$(xdotool getwindowgeometry --shell "$popup")"
+    # Twenty items of equal height fill the list.
+    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + (2 * $3 + 1) * HEIGHT / 40)) click 1
+    wait_until eval '! popup_other_than "$battle" >/dev/null' || fail "the chooser list stayed open"
+}
+# Chooses fighter $1 (item of the sorted list, 0 = first) for player 1 and $2 for player 2,
+# and checks that each choice shows that fighter's move list.
+choose_fighters() {
+    screenshot battle
+    local before1 before2
+    before1=$(moves1); before2=$(moves2)
+    choose_with_mouse 124 39 "$1"
+    screen_until_changed moves1 "$before1" chosen1 || fail "choosing fighter 1 changed nothing"
+    choose_with_mouse 500 39 "$2"
+    screen_until_changed moves2 "$before2" chosen2 || fail "choosing fighter 2 changed nothing"
+}
+
+# Sets the keyboard layout $1 (default us), starts the program and waits for its splash
+# window, whose id it keeps in splash.
+start_program() {
+    setxkbmap "${1:-us}"
+    "$app" 2>"$work/err" &
+    pid=$!
+    wait_until shown "$SplashSize" || fail "the splash window did not appear"
+    splash=$(window_of_size "$SplashSize")
+}
+# Waits for the battle window after the splash has been left; keeps its id in battle and its
+# position in bx, by, and gives it the keyboard.
+battle_opened() {
+    wait_until shown "$BattleSize" || fail "the battle window did not open"
+    wait_until not_shown "$SplashSize" || fail "the splash window stayed"
+    battle=$(window_of_size "$BattleSize")
+    eval "$(xdotool getwindowgeometry --shell "$battle")"
+    bx=$X; by=$Y
+    xdotool windowfocus --sync "$battle"
+}
+# Starts the program under the layout $1 (default us) and leaves the splash with a letter.
+open_battle() {
+    start_program "${1:-us}"
+    xdotool windowfocus --sync "$splash"
+    xdotool key a
+    battle_opened
+}
+
+# Waits for a message box and dismisses it with the key $1 (a key name for xdotool) or, when
+# $1 is "click", with a click on its OK button; $2 names it in the log.
+dismiss_message() {
+    wait_until message_box >/dev/null || fail "no message box ($2) appeared"
+    local box
+    box=$(message_box)
+    if [ "$1" = click ]; then
+        eval "$(xdotool getwindowgeometry --shell "$box")"
+        # The box's one button, centred at its foot.
+        xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 24)) click 1
+    else
+        xdotool windowfocus --sync "$box"
+        xdotool key "$1"
+    fi
+    wait_until no_message_box || fail "the message box ($2) stayed open after $1"
+    printf '%-38s dismissed with %s\n' "message box ($2):" "$1"
+    xdotool windowfocus --sync "$battle"
+}
+
+# Waits for the program to end by itself and checks its status is 0.
+expect_exit_zero() {
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program still runs after its last window closed"
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
