@@ -4,10 +4,10 @@
 # Debian packages needed to build the game.
 BRAWL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxcb1-dev)
 # Further packages needed to build and run the tests (real X display, key events, screenshots,
-# building and checking the .deb).
+# building and checking the .deb) and the speed benchmarks (X DAMAGE and XTEST).
 BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3
-                     x11-utils x11-xkb-utils imagemagick
-                     desktop-file-utils appstream lintian dpkg-dev)
+                     x11-utils x11-xkb-utils imagemagick libxdamage-dev libxtst-dev
+                     desktop-file-utils appstream lintian dpkg-dev valgrind)
 # The screen-reader test: a D-Bus session, the AT-SPI bus and its Python client.
 BRAWL_TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)
 # Further packages only CI needs: clang with libFuzzer for the fuzzing run, and
