@@ -242,7 +242,14 @@ void FrmBattle::ClearHistory() { Control<QListWidget>("LstComments").clear(); }
 
 void FrmBattle::AddHistory(const std::string& text)
 {
-    Control<QListWidget>("LstComments").addItem(QString::fromStdString(text));
+    auto& history = Control<QListWidget>("LstComments");
+    history.addItem(QString::fromStdString(text));
+    // The list lays out every line again on each append. Each line is measured once, here,
+    // so that this stays cheap however long the fight; laid out now rather than on the
+    // list's timer, the new line is drawn in the same pass as the rest of the move.
+    QListWidgetItem& line = *history.item(history.count() - 1);
+    line.setSizeHint(history.sizeHintForIndex(history.model()->index(history.count() - 1, 0)));
+    history.doItemsLayout();
 }
 
 void FrmBattle::SetMoveCaption(const std::string& text)
