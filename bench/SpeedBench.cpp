@@ -1,0 +1,323 @@
+// Measures the game from the outside, on a real X display, as a player would meet it:
+//
+//   brawl_speed_bench runs GAME MINIMAL [RUNS]
+//     starts the minimal program and the game in turn, RUNS times each (default 20), and
+//     reports (a) the time from starting the process to the first pixels drawn into its first
+//     window, (b) the peak resident memory over a session (the minimal program: its window
+//     drawn; the game: splash, battle window, two fighters chosen, a 40-move fight, the
+//     profile viewer with six profiles), (c) the time from a key press to the drawing of its
+//     whole result in the battle window (caption, readouts, lights, history), once the
+//     history list is full.
+//   brawl_speed_bench clock GAME [TICKS]
+//     starts a fight and reports (d) when each of the first TICKS (default 60) clock ticks is
+//     drawn, against the START click plus n seconds. With 300 ticks the last one is the
+//     "Game Over." box, so the whole five-minute fight is timed.
+//
+// Times come from X DAMAGE events on the programs' windows, so the programs carry no
+// measuring code. Exits non-zero when a step does not happen (no window, a key that draws
+// nothing); the figures themselves are reported, never judged by the exit status.
+#include "bench/Process.h"
+#include "bench/XSession.h"
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace brawl::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Places in the battle window, in pixels (twips / 15), from its control table.
+constexpr int StartX = 80, StartY = 84;      // CmdStart's centre
+constexpr int ProfileX = 312, ProfileY = 36;  // CmdProfile's centre
+constexpr Rect ClockBox{256, 72, 81, 57};     // Shape3, around the three clock digits
+constexpr Rect SecondsDigit{312, 80, 17, 27};  // ImgSec1
+
+constexpr int FightMoves = 40;
+// The history list shows four lines; from this move on it is full and scrolls.
+constexpr int HistoryFullFrom = 8;
+constexpr std::array<int, 4> MoveCycle{1, 4, 2, 4};  // a plain hit, guard, weaken, guard
+constexpr int WholeFightTicks = 300;
+constexpr int Picks = 6;  // Downs in each chooser
+// Drawing that follows a key press by less than this belongs to the same result.
+constexpr auto ResultQuiet = 30ms;
+
+double Milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return NAN;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return NAN;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+
+const auto Anything = [](const Drawn&) { return true; };
+
+// A program started, its first window and the time to that window's first pixels.
+struct Started {
+    std::unique_ptr<Process> process;
+    WindowId window = 0;
+    double milliseconds = 0;
+};
+
+Started Start(XSession& x, const std::string& program)
+{
+    x.Forget();
+    const Clock::time_point begun = Clock::now();
+    auto process = std::make_unique<Process>(std::vector<std::string>{program});
+    const auto window = x.NextMapped(begun + 20s);
+    if (!window)
+        Fail(program + ": no window appeared");
+    const auto drawn = x.NextDrawn(window->window, begun + 20s, Anything);
+    if (!drawn)
+        Fail(program + ": its window was never drawn");
+    return {std::move(process), window->window, Milliseconds(drawn->at - begun)};
+}
+
+struct MinimalRun {
+    double startMs = 0;
+    long peakKiB = 0;
+};
+
+MinimalRun RunMinimal(XSession& x, const std::string& program)
+{
+    const Started started = Start(x, program);
+    x.Settle(started.window, 200ms, Clock::now() + 2s);
+    return {started.milliseconds, started.process->PeakResidentKiB()};
+}
+
+struct GameRun {
+    double startMs = 0;
+    long peakKiB = 0;
+    std::vector<double> firstMs;  // key press to the first pixels of its result
+    std::vector<double> keyMs;    // key press to the last pixels of its result
+};
+
+// The battle window that the splash window gives way to on a key.
+WindowId OpenBattle(XSession& x, WindowId splash)
+{
+    x.Settle(splash, 100ms, Clock::now() + 2s);
+    x.Focus(splash);
+    x.Tap(XK_space);
+    const auto battle = x.NextMapped(Clock::now() + 10s);
+    if (!battle)
+        Fail("the battle window did not open");
+    if (!x.NextDrawn(battle->window, Clock::now() + 10s, Anything))
+        Fail("the battle window was never drawn");
+    x.Settle(battle->window, 100ms, Clock::now() + 2s);
+    x.Focus(battle->window);
+    return battle->window;
+}
+
+void Settled(XSession& x, WindowId window) { x.Settle(window, 40ms, Clock::now() + 2s); }
+
+GameRun RunGame(XSession& x, const std::string& program)
+{
+    GameRun run;
+    const Started started = Start(x, program);
+    run.startMs = started.milliseconds;
+
+    const WindowId battle = OpenBattle(x, started.window);
+    // Focus starts on START; Tab reaches fighter 2's chooser, then fighter 1's. Each Down
+    // picks the next fighter in the sorted list and shows its moves and portrait: the sixth
+    // passes two fighters with portraits and ends on a third.
+    for (int chooser = 0; chooser < 2; ++chooser) {
+        x.Tap(XK_Tab);
+        Settled(x, battle);
+        for (int pick = 0; pick < Picks; ++pick) {
+            x.Tap(XK_Down);
+            Settled(x, battle);
+        }
+    }
+    x.Click(battle, StartX, StartY);
+    Settled(x, battle);
+
+    x.SetNumLock(true);
+    const auto notClockOnly = [](const Drawn& d) { return !d.area.Within(ClockBox); };
+    for (int move = 0; move < FightMoves; ++move) {
+        const int kind = MoveCycle[static_cast<std::size_t>(move / 2) % MoveCycle.size()];
+        const unsigned long key = move % 2 == 0 ? XK_1 + static_cast<unsigned long>(kind - 1)
+                                                : XK_KP_1 + static_cast<unsigned long>(kind - 1);
+        Settled(x, battle);
+        const Clock::time_point pressed = Clock::now();
+        x.Key(key, true);
+        const auto first = x.NextDrawn(battle, pressed + 2s, notClockOnly);
+        if (!first)
+            Fail("move " + std::to_string(move + 1) + " drew nothing");
+        // The result may be drawn in more than one pass (the list lays out its new line a
+        // moment after the caption and readouts); it is complete when the drawing stops.
+        Clock::time_point last = first->at;
+        while (const auto more = x.NextDrawn(battle, last + ResultQuiet, notClockOnly))
+            last = more->at;
+        x.Key(key, false);
+        if (move >= HistoryFullFrom) {
+            run.firstMs.push_back(Milliseconds(first->at - pressed));
+            run.keyMs.push_back(Milliseconds(last - pressed));
+        }
+    }
+    x.SetNumLock(false);
+    Settled(x, battle);
+
+    x.Click(battle, ProfileX, ProfileY);
+    const auto viewer = x.NextMapped(Clock::now() + 10s);
+    if (!viewer || !x.NextDrawn(viewer->window, Clock::now() + 10s, Anything))
+        Fail("the profile viewer did not open");
+    x.Focus(viewer->window);
+    for (int pick = 0; pick < Picks; ++pick) {
+        x.Tap(XK_Down);
+        Settled(x, viewer->window);
+    }
+    if (!started.process->Running())
+        Fail("the game ended during the session");
+    run.peakKiB = started.process->PeakResidentKiB();
+    return run;
+}
+
+int Runs(const std::string& game, const std::string& minimal, int runs)
+{
+    XSession x;
+    std::vector<double> minimalStart, gameStart, minimalPeak, gamePeak, ratios, keys, firsts;
+    for (int run = 1; run <= runs; ++run) {
+        // Alternate which program goes first, so neither always meets a warmer machine.
+        MinimalRun m;
+        GameRun g;
+        if (run % 2 == 1) {
+            m = RunMinimal(x, minimal);
+            g = RunGame(x, game);
+        } else {
+            g = RunGame(x, game);
+            m = RunMinimal(x, minimal);
+        }
+        std::printf("run %2d  minimal: start %6.1f ms, peak %6ld KiB   game: start %6.1f ms, "
+                    "peak %6ld KiB, key median %.2f ms\n",
+                    run, m.startMs, m.peakKiB, g.startMs, g.peakKiB, Median(g.keyMs));
+        std::fflush(stdout);
+        minimalStart.push_back(m.startMs);
+        gameStart.push_back(g.startMs);
+        minimalPeak.push_back(static_cast<double>(m.peakKiB));
+        gamePeak.push_back(static_cast<double>(g.peakKiB));
+        ratios.push_back(g.startMs / m.startMs);
+        keys.insert(keys.end(), g.keyMs.begin(), g.keyMs.end());
+        firsts.insert(firsts.end(), g.firstMs.begin(), g.firstMs.end());
+    }
+    const double startRatio = Median(gameStart) / Median(minimalStart);
+    const double peakRatio = Median(gamePeak) / Median(minimalPeak);
+    std::printf("\n(a) process start to first drawn pixels, median of %d: game %.1f ms, minimal "
+                "%.1f ms; ratio of medians %.3f, median of paired ratios %.3f (goal <= 1.25)\n",
+                runs, Median(gameStart), Median(minimalStart), startRatio, Median(ratios));
+    std::printf("(b) peak resident memory (VmHWM), median of %d: game %.0f KiB (session), "
+                "minimal %.0f KiB; ratio %.3f (goal <= 1.3); largest: game %.0f, minimal %.0f\n",
+                runs, Median(gamePeak), Median(minimalPeak), peakRatio,
+                *std::max_element(gamePeak.begin(), gamePeak.end()),
+                *std::max_element(minimalPeak.begin(), minimalPeak.end()));
+    std::printf("(c) key press to drawn result, full history list, %zu presses: whole result "
+                "median %.2f ms, 90th percentile %.2f ms, largest %.2f ms (goal: median < 2 ms); "
+                "first pixels median %.2f ms\n",
+                keys.size(), Median(keys), Percentile(keys, 0.9),
+                *std::max_element(keys.begin(), keys.end()), Median(firsts));
+    return 0;
+}
+
+int ClockRun(const std::string& game, int ticks)
+{
+    XSession x;
+    const Started started = Start(x, game);
+    const WindowId battle = OpenBattle(x, started.window);
+
+    const Clock::time_point begun = Clock::now();
+    x.Click(battle, StartX, StartY);
+    std::vector<double> lateness;  // ms after START + n s
+    Clock::time_point previous = begun;
+    for (int n = 1; n <= ticks; ++n) {
+        const Clock::time_point due = begun + std::chrono::seconds(n);
+        const auto until = due + 500ms;
+        // The last second of a whole fight ends it with the "Game Over." box, a new window.
+        const auto newSecond = [&](const Drawn& d) {
+            return d.at > previous + 500ms && d.area.Meets(SecondsDigit);
+        };
+        Clock::time_point at;
+        if (n == WholeFightTicks && ticks == WholeFightTicks) {
+            const auto box = x.NextMapped(until);
+            if (!box)
+                Fail("no message box at the end of the fight");
+            at = box->at;
+        } else {
+            const auto drawn = x.NextDrawn(battle, until, newSecond);
+            if (!drawn)
+                Fail("tick " + std::to_string(n) + " was not drawn");
+            at = drawn->at;
+        }
+        lateness.push_back(Milliseconds(at - due));
+        previous = at;
+        if (n % 10 == 0 || n == 1) {
+            std::printf("tick %3d drawn %+7.2f ms from START + %d s\n", n, lateness.back(), n);
+            std::fflush(stdout);
+        }
+    }
+
+    // Least-squares slope of the lateness over the ticks: the drift per tick.
+    double sumN = 0, sumL = 0, sumNN = 0, sumNL = 0;
+    for (std::size_t i = 0; i < lateness.size(); ++i) {
+        const double n = static_cast<double>(i + 1);
+        sumN += n;
+        sumL += lateness[i];
+        sumNN += n * n;
+        sumNL += n * lateness[i];
+    }
+    const double count = static_cast<double>(lateness.size());
+    const double slope = (count * sumNL - sumN * sumL) / (count * sumNN - sumN * sumN);
+    double worst = 0;
+    for (double l : lateness)
+        worst = std::max(worst, std::abs(l));
+    std::printf("\n(d) %d ticks: every tick drawn within %.2f ms of START + n s (goal 20 ms); "
+                "median %.2f ms; drift %.4f ms per tick, so a 300 s fight is off by %.1f ms "
+                "(goal 100 ms)\n",
+                ticks, worst, Median(lateness), slope, Median(lateness) + slope * 300);
+    return 0;
+}
+
+}  // namespace
+}  // namespace brawl::bench
+
+int main(int argc, char** argv)
+{
+    using namespace brawl::bench;
+    const std::string mode = argc > 1 ? argv[1] : "";
+    try {
+        if (mode == "runs" && (argc == 4 || argc == 5))
+            return Runs(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 20);
+        if (mode == "clock" && (argc == 3 || argc == 4))
+            return ClockRun(argv[2], argc == 4 ? std::atoi(argv[3]) : 60);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brawl_speed_bench: %s\n", error.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: %s runs GAME MINIMAL [RUNS] | clock GAME [TICKS]\n", argv[0]);
+    return 2;
+}

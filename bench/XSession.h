@@ -1,0 +1,88 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+
+struct _XDisplay;
+
+namespace brawl::bench {
+
+using Clock = std::chrono::steady_clock;
+using WindowId = unsigned long;
+
+// A rectangle in a window's pixels.
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool Within(const Rect& box) const;
+    bool Meets(const Rect& other) const;
+};
+
+// A window the X server mapped, and when this client heard of it.
+struct Mapped {
+    WindowId window = 0;
+    Clock::time_point at;
+};
+
+// One rectangle drawn into a window, and when this client heard of it.
+struct Drawn {
+    Rect area;
+    Clock::time_point at;
+};
+
+// A connection to the X display that watches other programs' windows from the outside and
+// types and clicks into them. Every top-level window created after the session opens is
+// watched with the DAMAGE extension from its creation on, before it can draw, so the first
+// drawing of a new window is seen; input goes through the XTEST extension, as a person's
+// would. Times are this client's steady clock when the event was read.
+class XSession {
+public:
+    // Opens $DISPLAY. Throws std::runtime_error when there is no display or it lacks DAMAGE
+    // or XTEST.
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // Drops every event heard so far (between runs).
+    void Forget();
+
+    // The next top-level, non-override-redirect window mapped, waiting until `until`;
+    // nullopt on timeout.
+    std::optional<Mapped> NextMapped(Clock::time_point until);
+    // The next rectangle drawn into `window` for which `wanted` holds, waiting until `until`;
+    // rectangles that do not match are dropped. nullopt on timeout.
+    std::optional<Drawn> NextDrawn(WindowId window, Clock::time_point until,
+                                   const std::function<bool(const Drawn&)>& wanted);
+    // Waits until nothing has been drawn into `window` for `quiet`, or until `until`.
+    void Settle(WindowId window, Clock::duration quiet, Clock::time_point until);
+
+    // Gives `window` the keyboard (there is no window manager to do it).
+    void Focus(WindowId window);
+    // Presses or releases the key that produces `keysym` on the current layout.
+    void Key(unsigned long keysym, bool down);
+    // Presses and releases it.
+    void Tap(unsigned long keysym);
+    // Moves the pointer to (x, y) in `window` and clicks the left button there.
+    void Click(WindowId window, int x, int y);
+    // Locks or unlocks Num Lock, so that the keypad's digit keys give digits or not.
+    void SetNumLock(bool on);
+
+private:
+    // Reads one event, waiting until `until`; false on timeout.
+    bool Pump(Clock::time_point until);
+
+    _XDisplay* display_ = nullptr;
+    unsigned long root_ = 0;
+    int damageEventBase_ = 0;
+    std::deque<Mapped> mapped_;
+    std::map<WindowId, std::deque<Drawn>> drawn_;
+};
+
+}  // namespace brawl::bench

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs the speed benchmarks on a fresh Xvfb display (24-bit, no window manager):
+#   bench/speed.sh DRIVER GAME MINIMAL            20 alternating runs each, then a 60-tick clock run
+#   bench/speed.sh --whole-fight DRIVER GAME      the clock over a whole five-minute fight
+#   bench/speed.sh --smoke DRIVER GAME MINIMAL    one run each and a 3-tick clock run (CTest)
+set -euo pipefail
+mode=full
+case "${1:-}" in
+    --smoke | --whole-fight) mode=${1#--}; shift ;;
+esac
+[ $# -ge 2 ] || { echo "usage: $0 [--smoke|--whole-fight] DRIVER GAME [MINIMAL]" >&2; exit 2; }
+driver=$1 game=$2 minimal=${3:-}
+
+# Qt wants a private runtime folder; the programs must not inherit a scale from the caller.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM QT_FONT_DPI
+
+# -noreset: the server stays as it was between the programs the driver starts.
+xvfb=(xvfb-run -a -s "-noreset -screen 0 1280x1024x24")
+case $mode in
+    full)
+        "${xvfb[@]}" "$driver" runs "$game" "$minimal" 20
+        "${xvfb[@]}" "$driver" clock "$game" 60 ;;
+    whole-fight)
+        "${xvfb[@]}" "$driver" clock "$game" 300 ;;
+    smoke)
+        "${xvfb[@]}" "$driver" runs "$game" "$minimal" 1
+        "${xvfb[@]}" "$driver" clock "$game" 3 ;;
+esac
