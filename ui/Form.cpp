@@ -475,17 +475,12 @@ void Form::paintEvent(QPaintEvent*)
 
 void Form::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
+    click_.Press(*event);
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* event)
 {
-    event->accept();
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
+    if (click_.Release(*event, rect()))
         Form_Click();
 }
 

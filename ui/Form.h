@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ClickTracker.h"
 #include "ui/ControlTable.h"
 
 #include <QColor>
@@ -107,7 +108,7 @@ private:
     bool loaded_ = true;
     bool formLoadRun_ = false;
     bool shownBefore_ = false;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 }  // namespace brawl

@@ -52,17 +52,12 @@ void Frame::paintEvent(QPaintEvent*)
 
 void Frame::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
+    click_.Press(*event);
 }
 
 void Frame::mouseReleaseEvent(QMouseEvent* event)
 {
-    event->accept();
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
+    if (click_.Release(*event, rect()))
         emit Clicked();
 }
 

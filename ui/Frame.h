@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ClickTracker.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -31,7 +33,7 @@ private:
     QString caption_;
     QColor text_;
     QColor back_;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 }  // namespace brawl

@@ -54,17 +54,12 @@ void Label::FitToText()
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
+    click_.Press(*event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
-    event->accept();
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click)
+    if (click_.Release(*event, rect()))
         emit Clicked();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ClickTracker.h"
+
 #include <QLabel>
 #include <QString>
 
@@ -37,7 +39,7 @@ private:
 
     QString caption_;
     bool autoSize_ = false;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 }  // namespace brawl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ClickTracker.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -33,7 +35,7 @@ protected:
 private:
     QPixmap picture_;
     bool stretch_ = false;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 }  // namespace brawl
