@@ -1,7 +1,5 @@
 #include "Monkey.h"
 
-#include "ui/Application.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,13 +39,3 @@ TEST(Monkey, RandomUseOfEveryWindowKeepsEveryReadoutPhaseAndListConsistent)
 
 }  // namespace
 }  // namespace brawl
-
-// The program's own application object, as the game runs with; listing the tests needs none.
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    brawl::Application app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,8 +1,8 @@
-#include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/Forms.h"
 #include "ui/WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -76,12 +76,3 @@ TEST(ProgramEnd, DoesNotComeWhenAHandlerUnloadsOneWindowAndShowsAnother)
 
 }  // namespace
 }  // namespace brawl
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    brawl::Application app(argc, argv);
-    return RUN_ALL_TESTS();
-}
