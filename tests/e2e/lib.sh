@@ -3,10 +3,11 @@
 # Sourced by a scenario, which runs under xvfb-run -a -s "-noreset -screen 0 1280x1024x24":
 # no window manager runs there, so a window gets the keyboard from xdotool windowfocus.
 # Set BRAWL_E2E_SCREENSHOTS to a folder to keep every screenshot.
-# Usage in a scenario:  . lib.sh PROGRAM CLOSE_WINDOW_HELPER
+# Usage in a scenario:  . lib.sh PROGRAM [CLOSE_WINDOW_HELPER]
+# (the helper that imitates a window's close box, for scenarios that close windows)
 
-app=${1:?usage: SCENARIO PROGRAM CLOSE_WINDOW_HELPER}
-close_window=${2:?usage: SCENARIO PROGRAM CLOSE_WINDOW_HELPER}
+app=${1:?usage: SCENARIO PROGRAM [CLOSE_WINDOW_HELPER]}
+close_window=${2:-}
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Debian's own interpreter (package python3): starts in a tenth of the time of a wrapper on PATH.
 python=/usr/bin/python3
