@@ -33,6 +33,14 @@ wait_until() {
     done
     return 1
 }
+# The same for at most 2 s.
+wait_briefly() {
+    for _ in $(seq 20); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 # The window sizes at scale 1: the splash with its dialog border, the battle window's client
 # area (no window manager adds a frame), the borderless profile viewer.
@@ -214,15 +222,21 @@ dismiss_message() {
     wait_until message_box >/dev/null || fail "no message box ($2) appeared"
     local box
     box=$(message_box)
-    if [ "$1" = click ]; then
-        eval "$(xdotool getwindowgeometry --shell "$box")"
-        # The box's one button, centred at its foot.
-        xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 24)) click 1
-    else
-        xdotool windowfocus --sync "$box"
-        xdotool key "$1"
-    fi
-    wait_until no_message_box || fail "the message box ($2) stayed open after $1"
+    # A box that has just been mapped may not take input yet (slow under the sanitizers): try
+    # again while it stays open. Once it has closed, nothing more is sent.
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        if [ "$1" = click ]; then
+            eval "$(xdotool getwindowgeometry --shell "$box")"
+            # The box's one button, centred at its foot.
+            xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 24)) click 1
+        else
+            xdotool windowfocus --sync "$box"
+            xdotool key "$1"
+        fi
+        wait_briefly no_message_box && break
+    done
+    no_message_box || fail "the message box ($2) stayed open after $1, $attempt times"
     printf '%-38s dismissed with %s\n' "message box ($2):" "$1"
     xdotool windowfocus --sync "$battle"
 }
