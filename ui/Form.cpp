@@ -7,6 +7,7 @@
 #include "ui/Frame.h"
 #include "ui/Label.h"
 #include "ui/Line.h"
+#include "ui/List.h"
 #include "ui/Picture.h"
 #include "ui/Shape.h"
 #include "ui/TaskbarHint.h"
@@ -20,7 +21,6 @@
 #include <QCursor>
 #include <qdrawutil.h>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -287,7 +287,7 @@ QObject* Form::Create(const ControlRow& row)
         break;
     }
     case ControlKind::List: {
-        auto* list = new QListWidget(parent);
+        auto* list = new List(parent);
         list->setFont(font);
         list->setGeometry(box);
         if (row.back != DefaultColour)

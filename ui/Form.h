@@ -46,9 +46,9 @@ public:
     void Unload();
     bool IsLoaded() const { return loaded_; }
 
-    // The control of that name as the type it was built as (Label, QPushButton, Chooser,
-    // QListWidget, Picture, Shape, Line, Frame, QRadioButton, Timer). A wrong name or type is
-    // a programming error and aborts with a message naming the control.
+    // The control of that name as the type it was built as (Label, QPushButton, Chooser, List
+    // (a QListWidget), Picture, Shape, Line, Frame, QRadioButton, Timer). A wrong name or type
+    // is a programming error and aborts with a message naming the control.
     template <class T>
     T& Control(std::string_view name) const
     {

@@ -8,13 +8,13 @@
 #include "ui/Forms.h"
 #include "ui/FrmProfile.h"
 #include "ui/Label.h"
+#include "ui/List.h"
 #include "ui/MessageBox.h"
 #include "ui/Picture.h"
 #include "ui/Shape.h"
 #include "ui/Timer.h"
 #include "ui/Twips.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 #include <array>
@@ -238,18 +238,11 @@ void FrmBattle::SetStartEnabled(bool on) { Control<QPushButton>("CmdStart").setE
 
 void FrmBattle::SetStopEnabled(bool on) { Control<QPushButton>("CmdStop").setEnabled(on); }
 
-void FrmBattle::ClearHistory() { Control<QListWidget>("LstComments").clear(); }
+void FrmBattle::ClearHistory() { Control<List>("LstComments").clear(); }
 
 void FrmBattle::AddHistory(const std::string& text)
 {
-    auto& history = Control<QListWidget>("LstComments");
-    history.addItem(QString::fromStdString(text));
-    // The list lays out every line again on each append. Each line is measured once, here,
-    // so that this stays cheap however long the fight; laid out now rather than on the
-    // list's timer, the new line is drawn in the same pass as the rest of the move.
-    QListWidgetItem& line = *history.item(history.count() - 1);
-    line.setSizeHint(history.sizeHintForIndex(history.model()->index(history.count() - 1, 0)));
-    history.doItemsLayout();
+    Control<List>("LstComments").AddLine(QString::fromStdString(text));
 }
 
 void FrmBattle::SetMoveCaption(const std::string& text)

@@ -5,6 +5,7 @@
 #include "ui/Frame.h"
 #include "ui/Label.h"
 #include "ui/Line.h"
+#include "ui/List.h"
 #include "ui/Picture.h"
 #include "ui/Shape.h"
 #include "ui/Timer.h"
@@ -13,8 +14,11 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -73,6 +77,21 @@ constexpr FormDesign Design{.caption = "Controls", .width = 7500, .height = 6000
 class ControlsWindow : public Form {
 public:
     ControlsWindow() : Form(Design) {}
+};
+
+// The region a widget has been asked to paint since the log began.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
 };
 
 class Controls : public testing::Test {
@@ -298,6 +317,57 @@ TEST_F(Controls, DesignStateComesFromTheTable)
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(timer.interval(), 20);
     EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
+}
+
+TEST_F(Controls, ListRepaintsOnlyTheLineItAddsNeverTheLinesAlreadyShown)
+{
+    auto& list = window->Control<List>("LstLog");
+    QWidget& area = *list.viewport();
+    const auto shown = [&](int row) {
+        return area.rect().intersects(list.visualItemRect(list.item(row)));
+    };
+    list.AddLine(QStringLiteral("first"));
+    QTest::qWait(50);
+    {
+        PaintLog log(area);
+        list.AddLine(QStringLiteral("second"));
+        QTest::qWait(50);
+        EXPECT_EQ(log.painted, QRegion(list.visualItemRect(list.item(1)) & area.rect()));
+    }
+    // Past the visible part (the scroll bar appears on the way), an added line repaints
+    // nothing in the list; only the scroll bar's range grows.
+    while (shown(list.count() - 1))
+        list.AddLine(QStringLiteral("line %1").arg(list.count() + 1));
+    QTest::qWait(50);
+    const int range = list.verticalScrollBar()->maximum();
+    PaintLog log(area);
+    list.AddLine(QStringLiteral("below"));
+    QTest::qWait(50);
+    EXPECT_TRUE(log.painted.isEmpty()) << log.painted.boundingRect().height();
+    EXPECT_GT(list.verticalScrollBar()->maximum(), range);
+    EXPECT_TRUE(shown(0));
+}
+
+TEST_F(Controls, ListDrawsLinesAddedOneByOneAsAWholeRepaintWould)
+{
+    auto& list = window->Control<List>("LstLog");
+    const QPoint at = list.mapTo(window.get(), QPoint());
+    // Short lines, then one wider than the list (a horizontal scroll bar comes), then enough
+    // for a vertical one.
+    const QStringList lines{"one",   "two words", "three short words",
+                            "a line much wider than the list is, so that it scrolls sideways",
+                            "five",  "six",       "seven", "eight", "nine"};
+    for (const QString& line : lines) {
+        list.AddLine(line);
+        QTest::qWait(50);
+        const QImage drawn = window->screen()
+                                 ->grabWindow(window->winId(), at.x(), at.y(), list.width(),
+                                              list.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(drawn, whole) << line.toStdString();
+    }
 }
 
 }  // namespace

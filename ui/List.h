@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+namespace brawl {
+
+// A list of text lines that grows at its end, such as a log or a fight history. Adding a line
+// measures it once and lays the list out at once, so the cost of an append does not grow with
+// the number of lines and the new line is drawn in the same pass as the rest of the window.
+// The list never scrolls by itself: the lines already shown stay where they are.
+class List : public QListWidget {
+    Q_OBJECT
+public:
+    explicit List(QWidget* parent);
+
+    // Appends `text` as the last line. Only what changes is repainted: the new line when it
+    // falls inside the visible part, and the scroll bar; the lines above it are left as drawn.
+    void AddLine(const QString& text);
+};
+
+}  // namespace brawl
