@@ -220,23 +220,23 @@ open_battle() {
 # $1 is "click", with a click on its OK button; $2 names it in the log.
 dismiss_message() {
     wait_until message_box >/dev/null || fail "no message box ($2) appeared"
-    local box
-    box=$(message_box)
     # A box that has just been mapped may not take input yet (slow under the sanitizers): try
-    # again while it stays open. Once it has closed, nothing more is sent.
-    local attempt
+    # again while it stays open. Nothing is sent once it has gone, and a box that goes away
+    # while it is being reached is no failure.
+    local attempt box geometry
     for attempt in 1 2 3 4 5; do
+        box=$(message_box) || break
         if [ "$1" = click ]; then
-            eval "$(xdotool getwindowgeometry --shell "$box")"
+            geometry=$(xdotool getwindowgeometry --shell "$box" 2>/dev/null) || break
+            eval "$geometry"
             # The box's one button, centred at its foot.
             xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 24)) click 1
         else
-            xdotool windowfocus --sync "$box"
-            xdotool key "$1"
+            xdotool windowfocus --sync "$box" 2>/dev/null && xdotool key "$1"
         fi
         wait_briefly no_message_box && break
     done
-    no_message_box || fail "the message box ($2) stayed open after $1, $attempt times"
+    wait_briefly no_message_box || fail "the message box ($2) stayed open after $1, $attempt times"
     printf '%-38s dismissed with %s\n' "message box ($2):" "$1"
     xdotool windowfocus --sync "$battle"
 }
