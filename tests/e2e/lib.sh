@@ -25,22 +25,18 @@ fail() {
     exit 1
 }
 
-# Runs the command every 0.1 s until it succeeds, for at most 10 s.
-wait_until() {
-    for _ in $(seq 100); do
+# Runs the command $2... every 0.1 s until it succeeds, at most $1 times.
+poll() {
+    local times=$1
+    shift
+    for _ in $(seq "$times"); do
         "$@" && return 0
         sleep 0.1
     done
     return 1
 }
-# The same for at most 2 s.
-wait_briefly() {
-    for _ in $(seq 20); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_until() { poll 100 "$@"; }   # for at most 10 s
+wait_briefly() { poll 20 "$@"; }  # for at most 2 s
 
 # The window sizes at scale 1: the splash with its dialog border, the battle window's client
 # area (no window manager adds a frame), the borderless profile viewer.
