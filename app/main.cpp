@@ -1,6 +1,6 @@
-#include "ui/Application.h"
-#include "ui/Forms.h"
-#include "ui/frmSplash.h"
+#include "ui/screen/Application.h"
+#include "ui/screen/Forms.h"
+#include "ui/windows/frmSplash.h"
 
 // Shows the splash window and runs until none of the program's windows is loaded.
 int main(int argc, char** argv)

@@ -4,13 +4,13 @@
 
 #include "data/FighterTable.h"
 #include "data/PortraitKey.h"
-#include "ui/Chooser.h"
-#include "ui/FrmBattle.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
-#include "ui/Shape.h"
-#include "ui/Timer.h"
-#include "ui/Twips.h"
+#include "ui/screen/Chooser.h"
+#include "ui/windows/FrmBattle.h"
+#include "ui/screen/Label.h"
+#include "ui/screen/Picture.h"
+#include "ui/screen/Shape.h"
+#include "ui/screen/Timer.h"
+#include "ui/screen/Twips.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "DigitReader.h"
 
 #include "res/Pictures.h"
-#include "ui/Picture.h"
+#include "ui/screen/Picture.h"
 
 namespace brawl {
 

@@ -3,16 +3,16 @@
 #include "SeededRandom.h"
 
 #include "data/PortraitKey.h"
-#include "ui/Chooser.h"
-#include "ui/Forms.h"
-#include "ui/Frame.h"
-#include "ui/FrmBattle.h"
-#include "ui/FrmProfile.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
-#include "ui/Timer.h"
-#include "ui/WindowRegistry.h"
-#include "ui/frmSplash.h"
+#include "ui/screen/Chooser.h"
+#include "ui/screen/Forms.h"
+#include "ui/screen/Frame.h"
+#include "ui/windows/FrmBattle.h"
+#include "ui/windows/FrmProfile.h"
+#include "ui/screen/Label.h"
+#include "ui/screen/Picture.h"
+#include "ui/screen/Timer.h"
+#include "ui/screen/WindowRegistry.h"
+#include "ui/windows/frmSplash.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

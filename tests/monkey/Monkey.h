@@ -4,7 +4,7 @@
 #include "DigitReader.h"
 
 #include "data/FighterTable.h"
-#include "ui/MessageBox.h"
+#include "ui/screen/MessageBox.h"
 
 #include <QPoint>
 #include <QtGlobal>

@@ -5,11 +5,11 @@
 // control kind -" for a control that paints nothing that differs from what lies beneath (kind:
 // see KindOf). With a folder argument it also saves each window's screenshot there as
 // <window>.png.
-#include "ui/Chooser.h"
-#include "ui/FrmBattle.h"
-#include "ui/FrmProfile.h"
-#include "ui/MessageBox.h"
-#include "ui/frmSplash.h"
+#include "ui/screen/Chooser.h"
+#include "ui/windows/FrmBattle.h"
+#include "ui/windows/FrmProfile.h"
+#include "ui/screen/MessageBox.h"
+#include "ui/windows/frmSplash.h"
 
 #include <QApplication>
 #include <QDir>

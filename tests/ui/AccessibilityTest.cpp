@@ -1,11 +1,11 @@
-#include "ui/Chooser.h"
-#include "ui/FrmBattle.h"
-#include "ui/FrmProfile.h"
+#include "ui/screen/Chooser.h"
+#include "ui/windows/FrmBattle.h"
+#include "ui/windows/FrmProfile.h"
 #include "res/Pictures.h"
-#include "ui/MessageBox.h"
-#include "ui/Picture.h"
-#include "ui/Timer.h"
-#include "ui/frmSplash.h"
+#include "ui/screen/MessageBox.h"
+#include "ui/screen/Picture.h"
+#include "ui/screen/Timer.h"
+#include "ui/windows/frmSplash.h"
 
 #include <QAccessible>
 #include <QApplication>

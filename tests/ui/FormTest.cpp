@@ -1,9 +1,9 @@
-#include "ui/Chooser.h"
-#include "ui/Form.h"
-#include "ui/Forms.h"
-#include "ui/Frame.h"
-#include "ui/Label.h"
-#include "ui/WindowRegistry.h"
+#include "ui/screen/Chooser.h"
+#include "ui/screen/Form.h"
+#include "ui/screen/Forms.h"
+#include "ui/screen/Frame.h"
+#include "ui/screen/Label.h"
+#include "ui/screen/WindowRegistry.h"
 
 #include <QKeyEvent>
 #include <QTest>

@@ -1,14 +1,14 @@
-#include "ui/FrmBattle.h"
+#include "ui/windows/FrmBattle.h"
 
 #include "res/Pictures.h"
-#include "ui/Chooser.h"
-#include "ui/Forms.h"
-#include "ui/FrmProfile.h"
-#include "ui/Label.h"
-#include "ui/MessageBox.h"
-#include "ui/Picture.h"
-#include "ui/Shape.h"
-#include "ui/Timer.h"
+#include "ui/screen/Chooser.h"
+#include "ui/screen/Forms.h"
+#include "ui/windows/FrmProfile.h"
+#include "ui/screen/Label.h"
+#include "ui/screen/MessageBox.h"
+#include "ui/screen/Picture.h"
+#include "ui/screen/Shape.h"
+#include "ui/screen/Timer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,12 +1,12 @@
-#include "ui/FrmProfile.h"
+#include "ui/windows/FrmProfile.h"
 
 #include "data/ProfileTable.h"
 #include "res/Pictures.h"
-#include "ui/Chooser.h"
-#include "ui/Forms.h"
-#include "ui/Frame.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
+#include "ui/screen/Chooser.h"
+#include "ui/screen/Forms.h"
+#include "ui/screen/Frame.h"
+#include "ui/screen/Label.h"
+#include "ui/screen/Picture.h"
 
 #include <QRadioButton>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "ui/Form.h"
-#include "ui/Forms.h"
-#include "ui/WindowRegistry.h"
+#include "ui/screen/Form.h"
+#include "ui/screen/Forms.h"
+#include "ui/screen/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "ui/Form.h"
-#include "ui/MessageBox.h"
-#include "ui/Timer.h"
+#include "ui/screen/Form.h"
+#include "ui/screen/MessageBox.h"
+#include "ui/screen/Timer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

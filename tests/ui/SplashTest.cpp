@@ -1,10 +1,10 @@
-#include "ui/frmSplash.h"
+#include "ui/windows/frmSplash.h"
 
-#include "ui/FrmBattle.h"
-#include "ui/Forms.h"
-#include "ui/Frame.h"
-#include "ui/Label.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/FrmBattle.h"
+#include "ui/screen/Forms.h"
+#include "ui/screen/Frame.h"
+#include "ui/screen/Label.h"
+#include "ui/screen/WindowRegistry.h"
 
 #include <QScreen>
 #include <QTest>

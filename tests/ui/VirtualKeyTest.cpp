@@ -1,4 +1,4 @@
-#include "ui/VirtualKey.h"
+#include "ui/screen/VirtualKey.h"
 
 #include <QKeyEvent>
 

@@ -9,13 +9,13 @@
 // should bring came and was dismissed, and no window outlived the end; 1 otherwise, 2 if it
 // hung.
 
-#include "ui/Application.h"
-#include "ui/Chooser.h"
-#include "ui/Forms.h"
-#include "ui/FrmBattle.h"
-#include "ui/FrmProfile.h"
-#include "ui/Label.h"
-#include "ui/frmSplash.h"
+#include "ui/screen/Application.h"
+#include "ui/screen/Chooser.h"
+#include "ui/screen/Forms.h"
+#include "ui/windows/FrmBattle.h"
+#include "ui/windows/FrmProfile.h"
+#include "ui/screen/Label.h"
+#include "ui/windows/frmSplash.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -1,0 +1,43 @@
+#include "ui/screen/Chooser.h"
+
+#include "ui/screen/Accessibility.h"
+
+namespace brawl {
+
+Chooser::Chooser(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(false);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, &Chooser::Clicked);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        // On Linux a combo box's accessible name is its chosen text, so the description joins
+        // the control's purpose and the choice: "Fighter 1 chooser: Ash".
+        const QString chosen = Text();
+        Accessibility::Describe(*this, chosen.isEmpty() || accessibleName().isEmpty()
+                                           ? chosen
+                                           : accessibleName() + QStringLiteral(": ") + chosen);
+        if (!adding_)
+            emit Changed();
+    });
+}
+
+void Chooser::AddItem(const QString& item)
+{
+    int at = count();
+    for (int i = 0; i < count(); ++i) {
+        if (QString::compare(item, itemText(i), Qt::CaseInsensitive) < 0) {
+            at = i;
+            break;
+        }
+    }
+    // Inserting into an empty combo box chooses the new item, and inserting before the
+    // chosen one moves its index: neither is a choice of the user's.
+    adding_ = true;
+    const int chosen = currentIndex();
+    insertItem(at, item);
+    if (chosen < 0)
+        setCurrentIndex(-1);
+    adding_ = false;
+}
+
+}  // namespace brawl

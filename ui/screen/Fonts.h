@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/screen/ControlTable.h"
+
+#include <QFont>
+
+namespace brawl {
+
+// The fonts of the windows. The bundled Liberation Sans and Liberation Sans Narrow stand in
+// for "Arial", "Arial Narrow" and "Arial Black", so that text wraps and cuts off where the
+// design expects on every system. A bundled face is registered the first time a font asks for
+// it and only if the system lacks it, so a program pays only for the faces it shows.
+class Fonts {
+public:
+    // The font of a control table row: a pixel size of round(points * 4 / 3), so text scales
+    // with the display exactly as the controls do. No family: the application's default font.
+    static QFont Of(const FontDesign& design);
+};
+
+}  // namespace brawl

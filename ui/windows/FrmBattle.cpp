@@ -1,0 +1,304 @@
+#include "ui/windows/FrmBattle.h"
+
+#include "battle/ClockRandomSource.h"
+#include "brawl/Version.h"
+#include "data/PortraitKey.h"
+#include "res/Pictures.h"
+#include "ui/screen/Chooser.h"
+#include "ui/screen/Forms.h"
+#include "ui/windows/FrmProfile.h"
+#include "ui/screen/Label.h"
+#include "ui/screen/List.h"
+#include "ui/screen/MessageBox.h"
+#include "ui/screen/Picture.h"
+#include "ui/screen/Shape.h"
+#include "ui/screen/Timer.h"
+#include "ui/screen/Twips.h"
+
+#include <QPushButton>
+
+#include <array>
+#include <optional>
+
+namespace brawl {
+namespace {
+
+constexpr FontDesign Arial(double points, bool boldItalic)
+{
+    return {"Arial", points, boldItalic, boldItalic};
+}
+
+constexpr ControlRow Controls[] = {
+    {.name = "CmdProfile", .kind = ControlKind::Button, .left = 3720, .top = 240, .width = 1935,
+     .height = 615, .caption = "Character Profiles!!!", .back = 0xFF8000, .font = Arial(12, true),
+     .tabIndex = 15, .accessibleName = "Character Profiles"},
+    {.name = "LstComments", .kind = ControlKind::List, .left = 1800, .top = 5640, .width = 5775,
+     .height = 900, .fore = 0xFFFF00, .back = 0x000000, .font = Arial(8.25, false),
+     .tabIndex = 10, .accessibleName = "Fight history"},
+    {.name = "CmdStop", .kind = ControlKind::Button, .left = 7080, .top = 960, .width = 2175,
+     .height = 615, .caption = "STOP!!!", .back = 0xFF0000, .font = Arial(21.75, true),
+     .flags = flag::Disabled, .tabIndex = 5, .accessibleName = "STOP"},
+    {.name = "CmdStart", .kind = ControlKind::Button, .left = 120, .top = 960, .width = 2175,
+     .height = 615, .caption = "START!!!", .back = 0x00FF00, .font = Arial(21.75, true),
+     .tabIndex = 0, .accessibleName = "START"},
+    {.name = "tmrGameClock", .kind = ControlKind::Timer, .flags = flag::Disabled,
+     .interval = 1000},
+    {.name = "CmbChar02", .kind = ControlKind::Chooser, .left = 5760, .top = 360, .width = 3495,
+     .height = 465, .fore = 0x0000FF, .back = 0x000000, .font = Arial(14.25, true),
+     .tabIndex = 1, .toolTip = "Fighter # 2", .accessibleName = "Fighter 2 chooser"},
+    {.name = "CmbChar01", .kind = ControlKind::Chooser, .left = 120, .top = 360, .width = 3495,
+     .height = 465, .fore = 0xFF0000, .back = 0x000000, .font = Arial(14.25, true),
+     .tabIndex = 3, .toolTip = "Fighter # 1", .accessibleName = "Fighter 1 chooser"},
+    {.name = "LblMove", .kind = ControlKind::Label, .left = 240, .top = 4560, .width = 9015,
+     .height = 735, .fore = 0xFFFF00, .font = Arial(15.75, true), .accessibleName = "Last move"},
+    {.name = "Label5", .kind = ControlKind::Label, .left = 5880, .top = 0, .width = 3375,
+     .height = 255, .caption = "Select Fighter #2", .fore = 0x0000FF, .font = Arial(12, true),
+     .align = Alignment::Right},
+    {.name = "Label4", .kind = ControlKind::Label, .left = 120, .top = 0, .width = 3375,
+     .height = 255, .caption = "Select Fighter #1", .fore = 0xFF0000, .font = Arial(12, true)},
+    {.name = "Label3", .kind = ControlKind::Label, .left = 3120, .top = 5400, .width = 3495,
+     .height = 255, .caption = "Fight History...", .fore = 0xFFFF00, .font = Arial(9.75, true),
+     .align = Alignment::Centre},
+    {.name = "LblChar1Attack", .kind = ControlKind::Label, .left = 3240, .top = 2040,
+     .width = 2535, .height = 1215, .caption = "Select Characters...", .fore = 0xFF0000,
+     .font = Arial(8.25, false), .accessibleName = "Fighter 1 moves"},
+    // The "Ready!!" captions keep the system's button-text colour: black, unseen on a dark light.
+    {.name = "LblRdy2", .kind = ControlKind::Label, .left = 6840, .top = 4080, .width = 2295,
+     .height = 375, .caption = "Ready!!", .font = Arial(15.75, true), .align = Alignment::Centre},
+    {.name = "ShpBacklight2", .kind = ControlKind::Rectangle, .left = 6720, .top = 4080,
+     .width = 2535, .height = 375, .back = 0x0000FF, .flags = flag::Filled,
+     .accessibleName = "Player 2 turn light"},
+    {.name = "LblRdy1", .kind = ControlKind::Label, .left = 240, .top = 4080, .width = 2295,
+     .height = 375, .caption = "Ready!!", .font = Arial(15.75, true), .align = Alignment::Centre},
+    {.name = "ShpBacklight1", .kind = ControlKind::Rectangle, .left = 120, .top = 4080,
+     .width = 2535, .height = 375, .back = 0xFF0000, .flags = flag::Filled,
+     .accessibleName = "Player 1 turn light"},
+    {.name = "Shape5", .kind = ControlKind::Rectangle, .left = 6240, .top = 1680, .width = 3015,
+     .height = 2295, .fore = 0x0000FF, .accessibleName = "Fighter 2 portrait frame"},
+    {.name = "Shape4", .kind = ControlKind::Rectangle, .left = 120, .top = 1680, .width = 3015,
+     .height = 2295, .fore = 0xFF0000, .accessibleName = "Fighter 1 portrait frame"},
+    {.name = "Label2", .kind = ControlKind::Label, .left = 3960, .top = 840, .width = 1575,
+     .height = 255, .caption = "Remaining time:", .fore = 0x00FF00},
+    {.name = "Label1", .kind = ControlKind::Label, .left = 4275, .top = 1080, .width = 255,
+     .height = 1095, .caption = ":", .fore = 0xFF0000, .font = Arial(36, false),
+     .accessibleName = "Clock separator"},
+    {.name = "ImgMin", .kind = ControlKind::Picture, .left = 3960, .top = 1200, .width = 375,
+     .height = 645, .flags = flag::Stretch, .picture = "BLANK", .accessibleName = "Clock minutes"},
+    {.name = "ImgSec10", .kind = ControlKind::Picture, .left = 4440, .top = 1200, .width = 255,
+     .height = 405, .flags = flag::Stretch, .picture = "BLANK",
+     .accessibleName = "Clock tens of seconds"},
+    {.name = "ImgSec1", .kind = ControlKind::Picture, .left = 4680, .top = 1200, .width = 255,
+     .height = 405, .flags = flag::Stretch, .picture = "BLANK", .accessibleName = "Clock seconds"},
+    {.name = "Shape3", .kind = ControlKind::Rectangle, .left = 3840, .top = 1080, .width = 1215,
+     .height = 855, .fore = 0x00FF00, .accessibleName = "Remaining time"},
+    {.name = "Shape2", .kind = ControlKind::Rectangle, .left = 7680, .top = 5760, .width = 1455,
+     .height = 855, .fore = 0x0000FF, .accessibleName = "Player 2 hit points"},
+    {.name = "ImgChar21", .kind = ControlKind::Picture, .left = 7680, .top = 5760, .width = 495,
+     .height = 765, .flags = flag::Stretch, .picture = "BLANK",
+     .accessibleName = "Player 2 hit points, hundreds"},
+    {.name = "ImgChar22", .kind = ControlKind::Picture, .left = 8160, .top = 5760, .width = 495,
+     .height = 765, .flags = flag::Stretch, .picture = "BLANK",
+     .accessibleName = "Player 2 hit points, tens"},
+    {.name = "ImgChar23", .kind = ControlKind::Picture, .left = 8640, .top = 5760, .width = 495,
+     .height = 765, .flags = flag::Stretch, .picture = "BLANK",
+     .accessibleName = "Player 2 hit points, ones"},
+    {.name = "Shape1", .kind = ControlKind::Rectangle, .left = 240, .top = 5760, .width = 1455,
+     .height = 855, .fore = 0xFF0000, .accessibleName = "Player 1 hit points"},
+    {.name = "ImgChar13", .kind = ControlKind::Picture, .left = 1200, .top = 5760, .width = 495,
+     .height = 765, .flags = flag::Stretch, .picture = "BLANK",
+     .accessibleName = "Player 1 hit points, ones"},
+    {.name = "ImgChar12", .kind = ControlKind::Picture, .left = 720, .top = 5760, .width = 495,
+     .height = 765, .flags = flag::Stretch, .picture = "BLANK",
+     .accessibleName = "Player 1 hit points, tens"},
+    {.name = "ImgChar11", .kind = ControlKind::Picture, .left = 240, .top = 5760, .width = 495,
+     .height = 765, .flags = flag::Stretch, .picture = "BLANK",
+     .accessibleName = "Player 1 hit points, hundreds"},
+    {.name = "LblChar2attack", .kind = ControlKind::Label, .left = 3480, .top = 3240,
+     .width = 2535, .height = 1215, .caption = "Then click START!", .fore = 0x0000FF,
+     .font = Arial(8.25, false), .align = Alignment::Right, .accessibleName = "Fighter 2 moves"},
+    // The black ground of the lower part: behind everything there but in front of the
+    // portraits, so that both show only down to its top edge.
+    {.name = "Shape6", .kind = ControlKind::Rectangle, .left = 120, .top = 3960, .width = 9135,
+     .height = 2775, .back = 0x000000, .flags = flag::Filled, .accessibleName = "Lower panel"},
+    {.name = "ImgChar01", .kind = ControlKind::Picture, .left = 120, .top = 1680, .width = 3000,
+     .height = 3000, .picture = PlaceholderPicture, .accessibleName = "Fighter 1 portrait"},
+    {.name = "ImgChar02", .kind = ControlKind::Picture, .left = 6240, .top = 1680, .width = 3000,
+     .height = 3000, .picture = PlaceholderPicture, .accessibleName = "Fighter 2 portrait"},
+};
+
+constexpr FormDesign Design{.caption = version::Title, .width = 9300, .height = 6735,
+                            .back = 0x000000, .border = Border::FixedSingle, .inTaskbar = true,
+                            .centred = false, .keyPreview = true, .controls = Controls};
+
+// The controls of one player's side.
+struct Side {
+    const char* chooser;
+    const char* moveList;
+    const char* portrait;
+    int portraitHeight;  // twips the portrait is cut to after a choice; 0: the picture's own
+    const char* light;
+    std::array<const char*, 3> points;  // hundreds, tens, ones
+    const char* pointsFrame;            // holds the hit points in words for screen readers
+};
+
+constexpr Side Sides[] = {
+    {"CmbChar01", "LblChar1Attack", "ImgChar01", 0, "ShpBacklight1",
+     {"ImgChar11", "ImgChar12", "ImgChar13"}, "Shape1"},
+    {"CmbChar02", "LblChar2attack", "ImgChar02", 2280, "ShpBacklight2",
+     {"ImgChar21", "ImgChar22", "ImgChar23"}, "Shape2"},
+};
+
+// The Bout names players 1 and 2 only.
+const Side& SideOf(std::int16_t player) { return Sides[player == 1 ? 0 : 1]; }
+
+constexpr std::array<const char*, 3> ClockDigits{"ImgMin", "ImgSec10", "ImgSec1"};
+// Holds the remaining time in words for screen readers.
+constexpr const char* ClockFrame = "Shape3";
+
+// The digit a readout picture number shows: picture 10 is the digit 0.
+int DigitOf(std::int16_t picture) { return picture % 10; }
+
+// "Player 1 hit points: 575": a control's accessible name and the value it shows.
+QString NameAndValue(const QWidget& control, const QString& value)
+{
+    return control.accessibleName() + QStringLiteral(": ") + value;
+}
+
+}  // namespace
+
+FrmBattle::FrmBattle() : FrmBattle(std::make_unique<ClockRandomSource>()) {}
+
+FrmBattle::FrmBattle(std::unique_ptr<RandomSource> random)
+    : Form(Design), random_(std::move(random)), bout_(*this, *random_)
+{
+    On("CmdStart", ControlEvent::Click, &FrmBattle::CmdStart_Click);
+    On("CmdStop", ControlEvent::Click, &FrmBattle::CmdStop_Click);
+    On("tmrGameClock", ControlEvent::Tick, &FrmBattle::tmrGameClock_Timer);
+    On("CmdProfile", ControlEvent::Click, &FrmBattle::CmdProfile_Click);
+    On("CmbChar01", ControlEvent::Click, &FrmBattle::CmbChar01_Click);
+    On("CmbChar02", ControlEvent::Click, &FrmBattle::CmbChar02_Click);
+}
+
+FrmBattle::~FrmBattle() = default;
+
+void FrmBattle::Form_Load()
+{
+    DescribeTurn();
+    bout_.Load();
+    for (std::int16_t row = 0; row <= bout_.LastFighter; ++row) {
+        const QString name = QString::fromStdString(bout_.Fighters(1, row));
+        for (const Side& side : Sides)
+            Control<Chooser>(side.chooser).AddItem(name);
+    }
+}
+
+void FrmBattle::Form_KeyDown(std::int16_t keyCode) { bout_.KeyDown(keyCode); }
+
+void FrmBattle::CmdStart_Click() { bout_.Start(); }
+
+void FrmBattle::CmdStop_Click() { bout_.Stop(); }
+
+void FrmBattle::tmrGameClock_Timer() { bout_.Tick(); }
+
+void FrmBattle::CmdProfile_Click() { Forms::Show<FrmProfile>(); }
+
+void FrmBattle::CmbChar01_Click() { ShowChosenFighter(1); }
+
+void FrmBattle::CmbChar02_Click() { ShowChosenFighter(2); }
+
+void FrmBattle::ShowChosenFighter(std::int16_t player)
+{
+    const Side& side = SideOf(player);
+    const std::string name = ChosenName(player);
+    const std::int16_t row = bout_.FindFighterRow(name).value_or(0);
+    Control<Label>(side.moveList).SetCaption(QString::fromStdString(bout_.ChangeAttack(name, row)));
+
+    auto& portrait = Control<Picture>(side.portrait);
+    if (const std::optional<std::string> key = PortraitKey(name)) {
+        portrait.show();
+        portrait.SetPicture(Pictures::ByName(QString::fromStdString(*key)));
+    } else {
+        portrait.hide();
+    }
+    if (side.portraitHeight > 0)
+        SetHeightInTwips(portrait, side.portraitHeight);
+}
+
+void FrmBattle::ShowMessage(const std::string& text) { MessageBox::Show(this, text); }
+
+void FrmBattle::SetClockRunning(bool on) { Control<Timer>("tmrGameClock").SetEnabled(on); }
+
+void FrmBattle::SetChoosersEnabled(bool on)
+{
+    for (const Side& side : Sides)
+        Control<Chooser>(side.chooser).setEnabled(on);
+}
+
+void FrmBattle::SetStartEnabled(bool on) { Control<QPushButton>("CmdStart").setEnabled(on); }
+
+void FrmBattle::SetStopEnabled(bool on) { Control<QPushButton>("CmdStop").setEnabled(on); }
+
+void FrmBattle::ClearHistory() { Control<List>("LstComments").clear(); }
+
+void FrmBattle::AddHistory(const std::string& text)
+{
+    Control<List>("LstComments").AddLine(QString::fromStdString(text));
+}
+
+void FrmBattle::SetMoveCaption(const std::string& text)
+{
+    Control<Label>("LblMove").SetCaption(QString::fromStdString(text));
+}
+
+void FrmBattle::SetPointsPictures(std::int16_t player, std::int16_t hundreds, std::int16_t tens,
+                                  std::int16_t ones)
+{
+    const std::array<std::int16_t, 3> numbers{hundreds, tens, ones};
+    const Side& side = SideOf(player);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        Control<Picture>(side.points[i]).SetPicture(Pictures::ByNumber(numbers[i]));
+    const int shown = DigitOf(hundreds) * 100 + DigitOf(tens) * 10 + DigitOf(ones);
+    Describe(side.pointsFrame,
+             NameAndValue(Control<Shape>(side.pointsFrame), QString::number(shown)));
+}
+
+void FrmBattle::SetClockPictures(std::int16_t minutes, std::int16_t tensOfSeconds,
+                                 std::int16_t seconds)
+{
+    const std::array<std::int16_t, 3> numbers{minutes, tensOfSeconds, seconds};
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        Control<Picture>(ClockDigits[i]).SetPicture(Pictures::ByNumber(numbers[i]));
+    const QString time = QStringLiteral("%1:%2%3")
+                             .arg(DigitOf(minutes))
+                             .arg(DigitOf(tensOfSeconds))
+                             .arg(DigitOf(seconds));
+    Describe(ClockFrame, NameAndValue(Control<Shape>(ClockFrame), time));
+}
+
+void FrmBattle::SetTurnLight(std::int16_t player, std::uint32_t colour)
+{
+    Control<Shape>(SideOf(player).light).SetFillColour(QColor::fromRgb(static_cast<QRgb>(colour)));
+    DescribeTurn();
+}
+
+void FrmBattle::DescribeTurn()
+{
+    const auto lit = [this](const Side& side) {
+        return Control<Shape>(side.light).FillColour() != QColor(Qt::black);
+    };
+    const bool bothLit = lit(Sides[0]) && lit(Sides[1]);
+    for (std::int16_t player = 1; player <= 2; ++player) {
+        const Side& side = SideOf(player);
+        const QString words = bothLit     ? QStringLiteral("Player %1 ready")
+                              : lit(side) ? QStringLiteral("Player %1's turn")
+                                          : QStringLiteral("Player %1 waits");
+        Describe(side.light, words.arg(player));
+    }
+}
+
+std::string FrmBattle::ChosenName(std::int16_t player)
+{
+    return Control<Chooser>(SideOf(player).chooser).Text().toStdString();
+}
+
+}  // namespace brawl

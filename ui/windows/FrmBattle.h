@@ -1,0 +1,64 @@
+#pragma once
+
+#include "battle/Bout.h"
+#include "battle/BoutView.h"
+#include "battle/RandomSource.h"
+#include "ui/screen/Form.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace brawl {
+
+// The game's main window: two fighter choosers, START and STOP, the fight clock, both
+// hit-point readouts, the turn lights, the last move and the fight history. It owns the
+// fight's Bout, hands it every START and STOP click, clock tick and key press (key preview:
+// the key then still reaches the focused control), and is the view the Bout drives. The window
+// itself only shows a chosen fighter's move list and portrait and opens the profile viewer.
+// Closing it ends a running fight silently: the Bout and the clock go with the window.
+class FrmBattle : public Form, private BoutView {
+public:
+    // The damage rolls come from the program's clock-seeded random source.
+    FrmBattle();
+    // The damage rolls come from `random` (not null), which the window owns.
+    explicit FrmBattle(std::unique_ptr<RandomSource> random);
+    ~FrmBattle() override;
+
+private:
+    void Form_Load() override;
+    void Form_KeyDown(std::int16_t keyCode) override;
+    void CmdStart_Click();
+    void CmdStop_Click();
+    void tmrGameClock_Timer();
+    void CmdProfile_Click();
+    void CmbChar01_Click();
+    void CmbChar02_Click();
+
+    // Shows the move list and portrait of the fighter chosen for `player` (1 or 2).
+    void ShowChosenFighter(std::int16_t player);
+    // Tells screen readers what the turn lights show: whose turn it is, or that both players
+    // are ready while both are lit.
+    void DescribeTurn();
+
+    void ShowMessage(const std::string& text) override;
+    void SetClockRunning(bool on) override;
+    void SetChoosersEnabled(bool on) override;
+    void SetStartEnabled(bool on) override;
+    void SetStopEnabled(bool on) override;
+    void ClearHistory() override;
+    void AddHistory(const std::string& text) override;
+    void SetMoveCaption(const std::string& text) override;
+    void SetPointsPictures(std::int16_t player, std::int16_t hundreds, std::int16_t tens,
+                           std::int16_t ones) override;
+    void SetClockPictures(std::int16_t minutes, std::int16_t tensOfSeconds,
+                          std::int16_t seconds) override;
+    void SetTurnLight(std::int16_t player, std::uint32_t colour) override;
+    std::string ChosenName(std::int16_t player) override;
+
+    // Declared before the Bout, which uses it, so that it outlives the Bout.
+    std::unique_ptr<RandomSource> random_;
+    Bout bout_;
+};
+
+}  // namespace brawl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/ProfileTable.h"
+#include "ui/screen/Form.h"
+
+namespace brawl {
+
+// The profile viewer: a borderless, modeless window that shows one fighter's name, age,
+// height, weight, biography and, for six fighters, a portrait. The fighter is picked in the
+// chooser CmbChar; the red "X" (LblCloseMe) unloads the window. Open it with
+// Forms::Show<FrmProfile>(): a window already open only comes to the front, unchanged.
+// Every load starts afresh: a new table, the twenty names with none chosen, the initial
+// captions and the opening note.
+class FrmProfile : public Form {
+public:
+    FrmProfile();
+
+private:
+    void Form_Load() override;
+    void CmbChar_Change();
+    void CmbChar_Click();
+    // The view routine: shows the profile of the row whose name is the chooser's text (row 0
+    // when none is) under that text, and the portrait its text names, or hides the portrait.
+    void CmdViewProfile_Click();
+    void LblCloseMe_Click();
+
+    // Built with the window, so each load reads a table of its own.
+    const ProfileTable Profiles;
+};
+
+}  // namespace brawl
