@@ -1,5 +1,6 @@
 #include "FightFixture.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -45,13 +46,14 @@ Measures Probe(const QString& scale)
     return measures;
 }
 
-// The measures are costly (a screenshot per control), so each scale is probed once.
-const Measures& At(const QString& scale)
+// The measures are costly (a screenshot per control), so each scale is probed once. The scale
+// is taken by value: the measures outlive any argument.
+const Measures& At(double scale)
 {
-    static std::map<QString, Measures> probed;
+    static std::map<double, Measures> probed;
     auto found = probed.find(scale);
     if (found == probed.end())
-        found = probed.emplace(scale, Probe(scale)).first;
+        found = probed.emplace(scale, Probe(QString::number(scale))).first;
     return found->second;
 }
 
@@ -82,8 +84,8 @@ double EdgeError(const QRect& box, const QRect& design, double scale)
 
 TEST(DisplayScale, AtTwiceTheScaleEveryControlPaintsExactlyTwiceItsRectangle)
 {
-    const Measures& one = At(QStringLiteral("1"));
-    const Measures& two = At(QStringLiteral("2"));
+    const Measures& one = At(1);
+    const Measures& two = At(2);
     ASSERT_GT(one.size(), 50u);
     ASSERT_EQ(one.size(), two.size());
     for (const auto& [control, at1] : one) {
@@ -99,8 +101,8 @@ TEST(DisplayScale, AtTwiceTheScaleEveryControlPaintsExactlyTwiceItsRectangle)
 
 TEST(DisplayScale, AtTwiceTheScaleTextIsTwiceAsTallAndStaysInPlace)
 {
-    const Measures& one = At(QStringLiteral("1"));
-    const Measures& two = At(QStringLiteral("2"));
+    const Measures& one = At(1);
+    const Measures& two = At(2);
     int labels = 0;
     for (const auto& [control, at1] : one) {
         if (at1.kind != u"text" || at1.box.isEmpty())
@@ -119,9 +121,9 @@ TEST(DisplayScale, AtTwiceTheScaleTextIsTwiceAsTallAndStaysInPlace)
 
 TEST(DisplayScale, AtFractionalScalesNothingClipsOrOverlapsThatDoesNotAtOne)
 {
-    const Measures& one = At(QStringLiteral("1"));
+    const Measures& one = At(1);
     for (const double scale : {1.25, 1.5}) {
-        const Measures& at = At(QString::number(scale));
+        const Measures& at = At(scale);
         ASSERT_EQ(at.size(), one.size()) << scale;
         for (const auto& [control, at1] : one) {
             const QRect& box = at.at(control).box;
