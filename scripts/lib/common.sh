@@ -10,9 +10,9 @@ BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdoto
                      desktop-file-utils appstream lintian dpkg-dev valgrind)
 # The screen-reader test: a D-Bus session, the AT-SPI bus and its Python client.
 BRAWL_TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)
-# Further packages only CI needs: clang with libFuzzer for the fuzzing run, and
-# hardening-check (devscripts) for the game's executable.
-BRAWL_CI_PACKAGES=(clang-14 libclang-rt-14-dev devscripts)
+# Further packages only CI needs: the release's own clang with its libFuzzer runtime for the
+# fuzzing run, and hardening-check (devscripts) for the game's executable.
+BRAWL_CI_PACKAGES=(clang libclang-rt-dev devscripts)
 
 say() { printf 'brawlQuasar: %s\n' "$*" >&2; }
 
