@@ -246,10 +246,6 @@ QObject* Form::Create(const ControlRow& row)
         // Unset, the text takes the system's button-text colour.
         SetColour(*label, QPalette::WindowText,
                   ColourOf(row.fore, SystemColour(QPalette::ButtonText)));
-        if ((row.flags & flag::Opaque) != 0) {
-            label->setAutoFillBackground(true);
-            SetColour(*label, QPalette::Window, ColourOf(row.back, SystemColour(QPalette::Button)));
-        }
         label->SetAutoSize((row.flags & flag::AutoSize) != 0);
         label->SetCaption(caption);
         widget = label;
