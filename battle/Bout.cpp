@@ -1,5 +1,7 @@
 #include "battle/Bout.h"
 
+#include "data/Rounding.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -35,23 +37,14 @@ bool InEffect(std::int16_t counter)
     return counter >= 1;
 }
 
-// Nearest integer, a half going to the even neighbour (12.5 -> 12, 13.5 -> 14).
-std::int16_t RoundHalfEven(double value)
-{
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0);
-    return static_cast<std::int16_t>(up ? below + 1.0 : below);
-}
-
 std::int16_t Guarded(std::int16_t damage)
 {
-    return RoundHalfEven(damage * GuardFactor);
+    return RoundHalfToEven(damage * GuardFactor);
 }
 
 std::int16_t Halved(std::int16_t damage)
 {
-    return RoundHalfEven(damage / 2.0);
+    return RoundHalfToEven(damage / 2.0);
 }
 
 // Readout picture of one digit: 1..9 as themselves, 0 as picture 10.
