@@ -1,5 +1,7 @@
 #include "battle/Bout.h"
 
+#include "data/Rounding.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -35,23 +37,14 @@ bool InEffect(std::int16_t counter)
     return counter >= 1;
 }
 
-// Nearest integer, a half going to the even neighbour (12.5 -> 12, 13.5 -> 14).
-std::int16_t RoundHalfEven(double value)
-{
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0);
-    return static_cast<std::int16_t>(up ? below + 1.0 : below);
-}
-
 std::int16_t Guarded(std::int16_t damage)
 {
-    return RoundHalfEven(damage * GuardFactor);
+    return RoundHalfToEven(damage * GuardFactor);
 }
 
 std::int16_t Halved(std::int16_t damage)
 {
-    return RoundHalfEven(damage / 2.0);
+    return RoundHalfToEven(damage / 2.0);
 }
 
 // Readout picture of one digit: 1..9 as themselves, 0 as picture 10.
@@ -167,6 +160,10 @@ void Bout::ChangePoints02(std::int16_t points)
     ChangePoints(2, points, Fighter01Name);
 }
 
+// Hit points stay as the last fight left them until the next Start (both 0 before the first
+// one), and the move keys work between fights. So a hit made between fights after a knock-out
+// finds a fighter at 0 or below again: the knock-out message comes up once more and TimeLeft
+// is left at 1. Start does not touch TimeLeft, so the next fight ends at its first tick.
 void Bout::ChangePoints(std::int16_t player, std::int16_t points, const std::string& winner)
 {
     int hundreds = points / 100;
@@ -225,6 +222,9 @@ void Bout::Report(const std::string& sentence)
 // guard covers exactly the holder's opponent's next five moves, and the holder's own
 // moves (the one that raised it included) leave it alone.
 
+// The plain hit applies the defender's guard before halving for the mover's weakening; the
+// heavy hit halves first. Each step rounds halves to even, so the order shows: a plain 25
+// both guarded and weakened does 10 (18.75 -> 19 -> 10), halved first it would do 9.
 void Bout::Attack1(std::int16_t row, std::int16_t player)
 {
     const Side actor = SideOf(player);
@@ -246,6 +246,8 @@ void Bout::Attack1(std::int16_t row, std::int16_t player)
     ChangePoints02(Points02);
 }
 
+// Moves 2 and 4 count down the mover's cool-down and the defender's guard but not the mover's
+// own weakening: a weakened fighter keeps its halved hits in store until it hits.
 void Bout::Attack2(std::int16_t row, std::int16_t player)
 {
     const Side actor = SideOf(player);
@@ -264,6 +266,10 @@ void Bout::Attack2(std::int16_t row, std::int16_t player)
     Report(sentence);
 }
 
+// The heavy hit halves for the mover's weakening before the defender's guard (the plain hit
+// guards first): 135 both weakened and guarded does 51 (67.5 -> 68 -> 51). Made while too
+// tired it does no damage yet still uses up one halved hit and restarts the cool-down at two
+// moves, so a fighter that tries too early must rest two other moves from then on.
 void Bout::Attack3(std::int16_t row, std::int16_t player)
 {
     const Side actor = SideOf(player);
@@ -292,6 +298,7 @@ void Bout::Attack3(std::int16_t row, std::int16_t player)
     ChangePoints02(Points02);
 }
 
+// Like move 2, leaves the mover's weakening alone.
 void Bout::Attack4(std::int16_t row, std::int16_t player)
 {
     const Side actor = SideOf(player);

@@ -1,26 +1,25 @@
 #include "data/PortraitKey.h"
 
-#include <array>
-#include <utility>
+#include <algorithm>
 
 namespace brawl {
 
 std::optional<std::string> PortraitKey(std::string_view name)
 {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> Portraits{{
-        {"Plinthora", "Plinthora"},
-        {"Velmira", "Velmira"},
-        {"Dusktabby", "Dusktabby"},
-        {"QZ7R", "QZ7R"},
-        {"Frantic Sigil Torvel Q", "franticsigiltorvelq"},
-        {"Zestra Hopple", "zestrahopple"},
-    }};
-    for (const auto& [fighter, picture] : Portraits) {
+    for (const auto& [fighter, key] : PortraitNames) {
         if (fighter == name) {
-            return std::string{picture};
+            return std::string{key};
         }
     }
     return std::nullopt;
+}
+
+std::string StoredPictureName(std::string_view key)
+{
+    std::string stored{key};
+    std::transform(stored.begin(), stored.end(), stored.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return stored;
 }
 
 } // namespace brawl

@@ -1,17 +1,18 @@
 #include "res/Pictures.h"
 
+#include "data/PortraitKey.h"
+
 #include <QPixmapCache>
 #include <QString>
-
-#include <array>
 
 namespace brawl {
 namespace {
 
-// Picture names as stored, in upper case; each lives at :/pictures/<name>.bmp.
-constexpr std::array<QStringView, 7> kNamedPictures{
-    u"BLANK", u"QZ7R", u"PLINTHORA", u"VELMIRA", u"FRANTICSIGILTORVELQ", u"DUSKTABBY",
-    u"ZESTRAHOPPLE"};
+// Named pictures live at :/pictures/<name>.bmp under their stored, upper-case names.
+QString NamedPicturePath(QStringView stored)
+{
+    return QStringLiteral(":/pictures/%1.bmp").arg(stored);
+}
 
 constexpr int kHighestDigitPicture = 10;
 
@@ -42,9 +43,13 @@ QPixmap Pictures::ByNumber(int number)
 
 QPixmap Pictures::ByName(QStringView name)
 {
-    for (QStringView stored : kNamedPictures) {
+    if (name.compare(u"BLANK", Qt::CaseInsensitive) == 0) {
+        return Cached(NamedPicturePath(u"BLANK"));
+    }
+    for (const PortraitName& portrait : PortraitNames) {
+        const QString stored = QString::fromStdString(StoredPictureName(portrait.key));
         if (name.compare(stored, Qt::CaseInsensitive) == 0) {
-            return Cached(QStringLiteral(":/pictures/%1.bmp").arg(stored));
+            return Cached(NamedPicturePath(stored));
         }
     }
     return {};

@@ -14,9 +14,8 @@ public:
     // The seven-segment digit picture 1 to 9, or 10 for the digit 0; a null pixmap for any
     // other number (there is no picture 0).
     static QPixmap ByNumber(int number);
-    // "BLANK" (the unlit digit) or one of the six portraits ("QZ7R", "PLINTHORA", "VELMIRA",
-    // "FRANTICSIGILTORVELQ", "DUSKTABBY", "ZESTRAHOPPLE"), matched in any letter case; a null
-    // pixmap for any other name.
+    // "BLANK" (the unlit digit) or the portrait of a key in PortraitNames (data/PortraitKey.h),
+    // matched in any letter case; a null pixmap for any other name.
     static QPixmap ByName(QStringView name);
     // The 200 x 200 picture that stands where a portrait will appear.
     static QPixmap Placeholder();

@@ -50,9 +50,9 @@ std::vector<std::pair<QString, QByteArray>> PictureFiles()
     for (const PortraitDesign& design : Portraits()) {
         const QImage portrait = design.paint();
         if (portrait.size() != QSize(design.width, design.height)) {
-            qFatal("portrait %s painted at the wrong size", design.name);
+            qFatal("portrait %s painted at the wrong size", qPrintable(design.name));
         }
-        files.emplace_back(QStringLiteral("pictures/%1.bmp").arg(QLatin1String(design.name)),
+        files.emplace_back(QStringLiteral("pictures/%1.bmp").arg(design.name),
                            bmp::Rle8(Quantise(portrait, design.colours)));
     }
     files.emplace_back(QStringLiteral("pictures/placeholder.gif"), Placeholder());

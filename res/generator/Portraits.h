@@ -1,21 +1,23 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include <vector>
 
 namespace brawl {
 
-// One fighter portrait: its picture name, exact size, palette size and how it is painted.
+// One fighter portrait: the name its picture is stored under, exact size, palette size and how
+// it is painted.
 struct PortraitDesign {
-    const char* name;
+    QString name;
     int width;
     int height;
     int colours;
     QImage (*paint)();
 };
 
-// The six portraits in fighter row order.
+// The portraits of PortraitNames (data/PortraitKey.h), in its order.
 const std::vector<PortraitDesign>& Portraits();
 
 // Each paints its fighter at the design's size, opaque.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BattleState.h"
-#include "DigitReader.h"
+#include "tests/support/DigitReader.h"
 
 #include "data/FighterTable.h"
 #include "ui/screen/MessageBox.h"

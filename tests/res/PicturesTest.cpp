@@ -1,5 +1,8 @@
 #include "res/Pictures.h"
 
+#include "data/PortraitKey.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
@@ -42,6 +45,25 @@ TEST(Pictures, ByNameMatchesPortraitNamesInAnyLetterCase)
         EXPECT_EQ(asked.size(), c.size);
         EXPECT_EQ(asked.toImage(), Pictures::ByName(c.stored).toImage());
     }
+}
+
+TEST(Pictures, TheResourcesHoldTheDigitsTheUnlitDigitAndOnePortraitPerPortraitKey)
+{
+    QStringList expected{QStringLiteral("BLANK.bmp"), QStringLiteral("placeholder.gif")};
+    for (int number = 1; number <= 10; ++number) {
+        expected << QStringLiteral("%1.bmp").arg(number);
+    }
+    for (const PortraitName& portrait : PortraitNames) {
+        expected << QString::fromStdString(StoredPictureName(portrait.key)) + QStringLiteral(".bmp");
+        EXPECT_FALSE(Pictures::ByName(QString::fromUtf8(portrait.key.data(),
+                                                        static_cast<qsizetype>(portrait.key.size())))
+                         .isNull())
+            << portrait.key;
+    }
+    QStringList embedded = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+    embedded.sort();
+    expected.sort();
+    EXPECT_EQ(embedded, expected);
 }
 
 TEST(Pictures, ByNameGivesANullPictureForUnknownNames)

@@ -10,6 +10,8 @@
 #include "ui/windows/FrmProfile.h"
 #include "ui/screen/MessageBox.h"
 #include "ui/windows/frmSplash.h"
+#include "tests/support/Choosing.h"
+#include "tests/support/FixedRoll.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,12 +24,6 @@
 #include <memory>
 
 namespace {
-
-class FixedRoll final : public brawl::RandomSource {
-public:
-    float NextRandom() override { return 0.5f; }
-    void SeedRandomFromClock() override {}
-};
 
 QImage Shot(QWidget& window)
 {
@@ -80,12 +76,6 @@ void Measure(const char* name, QWidget& window, const QString& folder, QTextStre
     }
 }
 
-void Choose(brawl::Chooser& chooser, const QString& name)
-{
-    chooser.setCurrentIndex(chooser.findText(name));
-    emit chooser.activated(chooser.currentIndex());
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -96,10 +86,11 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
 
     // A fight under way: both fighters chosen (one with a portrait), START, one move each.
-    auto battle = std::make_unique<brawl::FrmBattle>(std::make_unique<FixedRoll>());
+    auto battle = std::make_unique<brawl::FrmBattle>(std::make_unique<brawl::FixedRoll>(0.5f));
     battle->Show();
-    Choose(battle->Control<brawl::Chooser>("CmbChar01"), QStringLiteral("Velmira"));
-    Choose(battle->Control<brawl::Chooser>("CmbChar02"), QStringLiteral("QZ7R"));
+    if (!brawl::ChooseFromList(battle->Control<brawl::Chooser>("CmbChar01"), QStringLiteral("Velmira"))
+        || !brawl::ChooseFromList(battle->Control<brawl::Chooser>("CmbChar02"), QStringLiteral("QZ7R")))
+        return 1;
     battle->Control<QPushButton>("CmdStart").click();
     QTest::keyClick(battle->windowHandle(), Qt::Key_1);
     QTest::keyClick(battle->windowHandle(), Qt::Key_3, Qt::KeypadModifier);
@@ -107,7 +98,8 @@ int main(int argc, char** argv)
 
     auto profile = std::make_unique<brawl::FrmProfile>();
     profile->Show();
-    Choose(profile->Control<brawl::Chooser>("CmbChar"), QStringLiteral("Velmira"));
+    if (!brawl::ChooseFromList(profile->Control<brawl::Chooser>("CmbChar"), QStringLiteral("Velmira")))
+        return 1;
     Measure("profile", *profile, folder, out);
 
     auto splash = std::make_unique<brawl::frmSplash>();

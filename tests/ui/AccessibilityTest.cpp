@@ -1,11 +1,13 @@
 #include "ui/screen/Chooser.h"
 #include "ui/windows/FrmBattle.h"
 #include "ui/windows/FrmProfile.h"
-#include "res/Pictures.h"
 #include "ui/screen/MessageBox.h"
 #include "ui/screen/Picture.h"
 #include "ui/screen/Timer.h"
 #include "ui/windows/frmSplash.h"
+#include "tests/support/Choosing.h"
+#include "tests/support/DigitReader.h"
+#include "tests/support/FixedRoll.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,24 +24,16 @@
 namespace brawl {
 namespace {
 
-// Every draw gives the same roll.
-class FixedRoll final : public RandomSource {
-public:
-    float NextRandom() override { return 0.5f; }
-    void SeedRandomFromClock() override {}
-};
+// Every draw gives a plain hit of 50 and a heavy hit of 160.
+constexpr float MiddleRoll = 0.5f;
 
 // The number a three-digit readout shows, leading zeros dropped, as a screen reader should say it.
 QString Shown(const FrmBattle& window, const std::vector<const char*>& digits)
 {
+    DigitReader reader;
     int number = 0;
     for (const char* digit : digits) {
-        const QImage shown = window.Control<Picture>(digit).Pixmap().toImage();
-        int value = -1;
-        for (int picture = 1; picture <= 10; ++picture) {
-            if (shown == Pictures::ByNumber(picture).toImage())
-                value = picture % 10;
-        }
+        const int value = reader.Read(window.Control<Picture>(digit));
         EXPECT_GE(value, 0) << digit;
         number = number * 10 + value;
     }
@@ -56,7 +50,7 @@ QString Said(const QWidget& control, QAccessible::Text text)
 TEST(ScreenReaders, EveryControlOfEveryWindowHasANameAndNoneIsAFiller)
 {
     std::vector<std::unique_ptr<Form>> windows;
-    windows.push_back(std::make_unique<FrmBattle>(std::make_unique<FixedRoll>()));
+    windows.push_back(std::make_unique<FrmBattle>(std::make_unique<FixedRoll>(MiddleRoll)));
     windows.push_back(std::make_unique<FrmProfile>());
     windows.push_back(std::make_unique<frmSplash>());
     for (const auto& window : windows) {
@@ -82,7 +76,7 @@ protected:
     void SetUp() override
     {
         previous_ = MessageBox::SetPresenter([](QWidget*, const QString&) {});
-        window = new FrmBattle(std::make_unique<FixedRoll>());
+        window = new FrmBattle(std::make_unique<FixedRoll>(MiddleRoll));
         window->Show();
     }
     void TearDown() override
@@ -104,9 +98,7 @@ protected:
     }
     void Choose(const char* chooser, const QString& name)
     {
-        auto& box = The<Chooser>(chooser);
-        box.setCurrentIndex(box.findText(name));
-        emit box.activated(box.currentIndex());
+        ASSERT_TRUE(ChooseFromList(The<Chooser>(chooser), name)) << name.toStdString();
     }
     void Player1(int digit)
     {

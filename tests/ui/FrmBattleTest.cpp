@@ -9,6 +9,9 @@
 #include "ui/screen/Picture.h"
 #include "ui/screen/Shape.h"
 #include "ui/screen/Timer.h"
+#include "tests/support/Choosing.h"
+#include "tests/support/DigitReader.h"
+#include "tests/support/FixedRoll.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,17 +32,6 @@
 namespace brawl {
 namespace {
 
-// Every draw gives the same roll.
-class FixedRoll final : public RandomSource {
-public:
-    explicit FixedRoll(float roll) : roll_(roll) {}
-    float NextRandom() override { return roll_; }
-    void SeedRandomFromClock() override {}
-
-private:
-    float roll_;
-};
-
 // With this roll a plain hit does 74 and a heavy hit 184, before modifiers.
 constexpr float HighestRoll = 0.99f;
 
@@ -50,19 +42,6 @@ const QColor Black = QColor::fromRgb(0x000000);
 const std::vector<const char*> Points1{"ImgChar11", "ImgChar12", "ImgChar13"};
 const std::vector<const char*> Points2{"ImgChar21", "ImgChar22", "ImgChar23"};
 const std::vector<const char*> Clock{"ImgMin", "ImgSec10", "ImgSec1"};
-
-// What a digit picture control shows: '0'..'9' for the lit digits, '-' for BLANK.
-char DigitShown(const Picture& picture)
-{
-    const QImage shown = picture.Pixmap().toImage();
-    if (shown == Pictures::ByName(u"BLANK").toImage())
-        return '-';
-    for (int number = 1; number <= 10; ++number) {
-        if (shown == Pictures::ByNumber(number).toImage())
-            return static_cast<char>('0' + number % 10);
-    }
-    return '?';
-}
 
 class BattleWindow : public testing::Test {
 protected:
@@ -93,22 +72,15 @@ protected:
         return window->Control<T>(name);
     }
 
-    std::string Readout(const std::vector<const char*>& names) const
+    std::string Readout(const std::vector<const char*>& names)
     {
-        std::string digits;
-        for (const char* name : names)
-            digits += DigitShown(The<Picture>(name));
-        return digits;
+        return digits_.Readout(*window, names);
     }
 
-    // The user picks `name` in the chooser, as with the mouse.
+    // The user picks `name` from the chooser's list.
     void Choose(const char* chooser, const QString& name)
     {
-        auto& box = The<Chooser>(chooser);
-        const int index = box.findText(name);
-        ASSERT_GE(index, 0) << name.toStdString();
-        box.setCurrentIndex(index);
-        emit box.activated(index);
+        ASSERT_TRUE(ChooseFromList(The<Chooser>(chooser), name)) << name.toStdString();
     }
 
     void Player1(int digit) { QTest::keyClick(window->windowHandle(), Key(digit)); }
@@ -153,6 +125,7 @@ protected:
 
 private:
     MessageBox::Presenter previous_;
+    DigitReader digits_;
 };
 
 TEST_F(BattleWindow, OpensReadyForChoosingWithEmptyChoosersBlankReadoutsAndLitLights)
@@ -447,13 +420,8 @@ TEST(BattleWindowMessage, KnockOutOpensTheRealBoxWithTheTitleAndTheWinner)
 {
     QPointer<FrmBattle> window = new FrmBattle(std::make_unique<FixedRoll>(HighestRoll));
     window->Show();
-    auto choose = [&](const char* name, const QString& fighter) {
-        auto& box = window->Control<Chooser>(name);
-        box.setCurrentIndex(box.findText(fighter));
-        emit box.activated(box.currentIndex());
-    };
-    choose("CmbChar01", "Velmira");
-    choose("CmbChar02", "Plinthora");
+    ASSERT_TRUE(ChooseFromList(window->Control<Chooser>("CmbChar01"), QStringLiteral("Velmira")));
+    ASSERT_TRUE(ChooseFromList(window->Control<Chooser>("CmbChar02"), QStringLiteral("Plinthora")));
     QTest::mouseClick(&window->Control<QPushButton>("CmdStart"), Qt::LeftButton);
 
     QStringList titles;

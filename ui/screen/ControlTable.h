@@ -40,19 +40,18 @@ struct FontDesign {
 namespace flag {
 inline constexpr std::uint32_t Hidden = 1u << 0;
 inline constexpr std::uint32_t Disabled = 1u << 1;
-inline constexpr std::uint32_t Opaque = 1u << 2;         // label: paints its back colour
-inline constexpr std::uint32_t AutoSize = 1u << 3;       // label: one line, sized to its text
-inline constexpr std::uint32_t Stretch = 1u << 4;        // picture: scaled to the control;
+inline constexpr std::uint32_t AutoSize = 1u << 2;       // label: one line, sized to its text
+inline constexpr std::uint32_t Stretch = 1u << 3;        // picture: scaled to the control;
                                                          // without it the control takes the
                                                          // picture's own size
-inline constexpr std::uint32_t DefaultButton = 1u << 5;  // button: the window's default
-inline constexpr std::uint32_t Filled = 1u << 6;         // rectangle: solid fill in `back`
-inline constexpr std::uint32_t Chosen = 1u << 7;         // option: chosen
+inline constexpr std::uint32_t DefaultButton = 1u << 4;  // button: the window's default
+inline constexpr std::uint32_t Filled = 1u << 5;         // rectangle: solid fill in `back`
+inline constexpr std::uint32_t Chosen = 1u << 6;         // option: chosen
 }  // namespace flag
 
-// Colours by kind: label, option and frame text in `fore` on `back`; button face in `back`;
-// chooser and list text in `fore` on `back`; rectangle border in `fore`, fill in `back`
-// (with flag::Filled); line in `fore`.
+// Colours by kind: label text in `fore` on whatever lies behind it; option and frame text in
+// `fore` on `back`; button face in `back`; chooser and list text in `fore` on `back`; rectangle
+// border in `fore`, fill in `back` (with flag::Filled); line in `fore`.
 struct ControlRow {
     const char* name;
     ControlKind kind;

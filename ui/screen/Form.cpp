@@ -30,6 +30,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace brawl {
 namespace {
@@ -115,6 +117,184 @@ QString WrappedToFace(const QPushButton& button, const QString& caption)
     }
     layout.endLayout();
     return lines.join(u'\n');
+}
+
+// A control row made ready for its builder: where the control goes, and the row's caption,
+// colours and font as Qt takes them.
+struct Blueprint {
+    const ControlRow& row;
+    QWidget& window;  // the window, which owns the timers
+    QWidget& parent;  // the window or the frame that holds the control
+    QPoint origin;    // the client area's top left corner within the parent, in pixels
+    QRect box;        // the control's rectangle within the parent, in pixels
+    QString caption;
+    QColor fore;      // the row's colours, unset ones as the window text and window colours
+    QColor back;
+    QFont font;
+    QString readableName;
+};
+
+QObject* BuildLabel(const Blueprint& b)
+{
+    auto* label = new Label(&b.parent);
+    label->setAccessibleName(b.readableName);
+    label->setFont(b.font);
+    label->setGeometry(b.box);
+    label->SetAlignment(HorizontalOf(b.row.align));
+    // Unset, the text takes the system's button-text colour.
+    SetColour(*label, QPalette::WindowText,
+              ColourOf(b.row.fore, SystemColour(QPalette::ButtonText)));
+    label->SetAutoSize((b.row.flags & flag::AutoSize) != 0);
+    label->SetCaption(b.caption);
+    return label;
+}
+
+QObject* BuildButton(const Blueprint& b)
+{
+    auto* button = new QPushButton(&b.parent);
+    button->setFont(b.font);
+    button->setGeometry(b.box);
+    if (b.row.back != DefaultColour)
+        SetColour(*button, QPalette::Button, b.back);
+    if (b.row.fore != DefaultColour)
+        SetColour(*button, QPalette::ButtonText, b.fore);
+    button->setAutoDefault(false);
+    button->setDefault((b.row.flags & flag::DefaultButton) != 0);
+    button->setText(WrappedToFace(*button, b.caption));
+    return button;
+}
+
+QObject* BuildChooser(const Blueprint& b)
+{
+    auto* chooser = new Chooser(&b.parent);
+    chooser->setFont(b.font);
+    chooser->setGeometry(b.box);
+    QPalette palette = chooser->palette();
+    if (b.row.back != DefaultColour) {
+        palette.setColor(QPalette::Button, b.back);
+        palette.setColor(QPalette::Base, b.back);
+    }
+    if (b.row.fore != DefaultColour) {
+        palette.setColor(QPalette::ButtonText, b.fore);
+        palette.setColor(QPalette::Text, b.fore);
+    }
+    chooser->setPalette(palette);
+    return chooser;
+}
+
+QObject* BuildList(const Blueprint& b)
+{
+    auto* list = new List(&b.parent);
+    list->setFont(b.font);
+    list->setGeometry(b.box);
+    if (b.row.back != DefaultColour)
+        SetColour(*list, QPalette::Base, b.back);
+    if (b.row.fore != DefaultColour)
+        SetColour(*list, QPalette::Text, b.fore);
+    // A plain one-pixel border in the style's outline grey: the style's own sunken frame
+    // falls a device pixel short at the right and bottom at pixel ratio 2.
+    list->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SetColour(*list, QPalette::WindowText, SystemColour(QPalette::Mid));
+    Accessibility::AnnounceNewLines(*list);
+    return list;
+}
+
+QObject* BuildPicture(const Blueprint& b)
+{
+    auto* picture = new Picture(&b.parent);
+    picture->setGeometry(b.box);
+    picture->SetStretch((b.row.flags & flag::Stretch) != 0);
+    picture->SetPicture(PictureNamed(b.row.picture));
+    return picture;
+}
+
+QObject* BuildRectangle(const Blueprint& b)
+{
+    auto* shape = new Shape(&b.parent);
+    shape->setGeometry(b.box);
+    shape->SetBorderColour(b.fore);
+    shape->SetFillColour((b.row.flags & flag::Filled) != 0 ? b.back : QColor());
+    return shape;
+}
+
+QObject* BuildLine(const Blueprint& b)
+{
+    auto* line = new Line(&b.parent);
+    line->SetEnds(QPoint(PixelsOf(b.row.left), PixelsOf(b.row.top)) + b.origin,
+                  QPoint(PixelsOf(b.row.width), PixelsOf(b.row.height)) + b.origin);
+    line->SetColour(b.fore);
+    return line;
+}
+
+QObject* BuildFrame(const Blueprint& b)
+{
+    auto* frame = new Frame(&b.parent);
+    frame->setFont(b.font);
+    frame->setGeometry(b.box);
+    frame->SetCaption(b.caption);
+    frame->SetColours(b.fore, b.back);
+    return frame;
+}
+
+QObject* BuildOption(const Blueprint& b)
+{
+    auto* option = new QRadioButton(b.caption, &b.parent);
+    option->setFont(b.font);
+    option->setGeometry(b.box);
+    option->setAutoFillBackground(true);
+    // A button fills its background in the Button role; an option shows its back colour.
+    option->setBackgroundRole(QPalette::Window);
+    SetColour(*option, QPalette::Window, b.back);
+    SetColour(*option, QPalette::WindowText, b.fore);
+    option->setChecked((b.row.flags & flag::Chosen) != 0);
+    return option;
+}
+
+QObject* BuildTimer(const Blueprint& b)
+{
+    auto* timer = new Timer(&b.window);
+    timer->setInterval(b.row.interval);
+    timer->SetEnabled((b.row.flags & flag::Disabled) == 0);
+    return timer;
+}
+
+// The builder of each kind of control, in the order of ControlKind.
+struct KindBuilder {
+    ControlKind kind;
+    QObject* (*build)(const Blueprint&);
+};
+constexpr std::array<KindBuilder, 10> Builders{{
+    {ControlKind::Label, BuildLabel},
+    {ControlKind::Button, BuildButton},
+    {ControlKind::Chooser, BuildChooser},
+    {ControlKind::List, BuildList},
+    {ControlKind::Picture, BuildPicture},
+    {ControlKind::Rectangle, BuildRectangle},
+    {ControlKind::Line, BuildLine},
+    {ControlKind::Frame, BuildFrame},
+    {ControlKind::Option, BuildOption},
+    {ControlKind::Timer, BuildTimer},
+}};
+static_assert(std::ranges::all_of(Builders, [](const KindBuilder& entry) {
+                  return &entry - Builders.data() == static_cast<std::ptrdiff_t>(entry.kind);
+              }),
+              "Builders lists each kind of control at its own index");
+
+// What every kind of widget takes from its row alike: name, accessible name, tool tip, focus
+// and the disabled and hidden flags.
+void SetCommonProperties(QWidget& widget, const Blueprint& b)
+{
+    widget.setObjectName(QString::fromUtf8(b.row.name));
+    if (!b.readableName.isEmpty())
+        widget.setAccessibleName(b.readableName);
+    if (*b.row.toolTip != '\0')
+        widget.setToolTip(QString::fromUtf8(b.row.toolTip));
+    if (b.row.tabIndex < 0)
+        widget.setFocusPolicy(Qt::NoFocus);
+    if ((b.row.flags & flag::Disabled) != 0)
+        widget.setEnabled(false);
+    if ((b.row.flags & flag::Hidden) != 0)
+        widget.setVisible(false);
 }
 
 }  // namespace
@@ -219,151 +399,24 @@ void Form::Build(std::span<const ControlRow> controls)
 QObject* Form::Create(const ControlRow& row)
 {
     const bool inWindow = row.parent == nullptr;
-    QWidget* parent = inWindow ? static_cast<QWidget*>(this) : &Control<Frame>(row.parent);
+    QWidget& parent = inWindow ? static_cast<QWidget&>(*this) : Control<Frame>(row.parent);
     const QPoint origin = inWindow ? QPoint(border_, border_) : QPoint();
-    const QRect box = PixelRectOf(row.left, row.top, row.width, row.height).translated(origin);
-    const QString caption = QString::fromUtf8(row.caption);
-    const QColor fore = ColourOf(row.fore, SystemColour(QPalette::WindowText));
-    const QColor back = ColourOf(row.back, SystemColour(QPalette::Window));
-    const QFont font = Fonts::Of(row.font);
-    const QString readableName = QString::fromUtf8(row.accessibleName);
-
-    if (row.kind == ControlKind::Timer) {
-        auto* timer = new Timer(this);
-        timer->setInterval(row.interval);
-        timer->SetEnabled((row.flags & flag::Disabled) == 0);
-        return timer;
-    }
-
-    QWidget* widget = nullptr;
-    switch (row.kind) {
-    case ControlKind::Label: {
-        auto* label = new Label(parent);
-        label->setAccessibleName(readableName);
-        label->setFont(font);
-        label->setGeometry(box);
-        label->SetAlignment(HorizontalOf(row.align));
-        // Unset, the text takes the system's button-text colour.
-        SetColour(*label, QPalette::WindowText,
-                  ColourOf(row.fore, SystemColour(QPalette::ButtonText)));
-        if ((row.flags & flag::Opaque) != 0) {
-            label->setAutoFillBackground(true);
-            SetColour(*label, QPalette::Window, ColourOf(row.back, SystemColour(QPalette::Button)));
-        }
-        label->SetAutoSize((row.flags & flag::AutoSize) != 0);
-        label->SetCaption(caption);
-        widget = label;
-        break;
-    }
-    case ControlKind::Button: {
-        auto* button = new QPushButton(parent);
-        button->setFont(font);
-        button->setGeometry(box);
-        if (row.back != DefaultColour)
-            SetColour(*button, QPalette::Button, back);
-        if (row.fore != DefaultColour)
-            SetColour(*button, QPalette::ButtonText, fore);
-        button->setAutoDefault(false);
-        button->setDefault((row.flags & flag::DefaultButton) != 0);
-        button->setText(WrappedToFace(*button, caption));
-        widget = button;
-        break;
-    }
-    case ControlKind::Chooser: {
-        auto* chooser = new Chooser(parent);
-        chooser->setFont(font);
-        chooser->setGeometry(box);
-        QPalette palette = chooser->palette();
-        if (row.back != DefaultColour) {
-            palette.setColor(QPalette::Button, back);
-            palette.setColor(QPalette::Base, back);
-        }
-        if (row.fore != DefaultColour) {
-            palette.setColor(QPalette::ButtonText, fore);
-            palette.setColor(QPalette::Text, fore);
-        }
-        chooser->setPalette(palette);
-        widget = chooser;
-        break;
-    }
-    case ControlKind::List: {
-        auto* list = new List(parent);
-        list->setFont(font);
-        list->setGeometry(box);
-        if (row.back != DefaultColour)
-            SetColour(*list, QPalette::Base, back);
-        if (row.fore != DefaultColour)
-            SetColour(*list, QPalette::Text, fore);
-        // A plain one-pixel border in the style's outline grey: the style's own sunken frame
-        // falls a device pixel short at the right and bottom at pixel ratio 2.
-        list->setFrameStyle(QFrame::Box | QFrame::Plain);
-        SetColour(*list, QPalette::WindowText, SystemColour(QPalette::Mid));
-        Accessibility::AnnounceNewLines(*list);
-        widget = list;
-        break;
-    }
-    case ControlKind::Picture: {
-        auto* picture = new Picture(parent);
-        picture->setGeometry(box);
-        picture->SetStretch((row.flags & flag::Stretch) != 0);
-        picture->SetPicture(PictureNamed(row.picture));
-        widget = picture;
-        break;
-    }
-    case ControlKind::Rectangle: {
-        auto* shape = new Shape(parent);
-        shape->setGeometry(box);
-        shape->SetBorderColour(fore);
-        shape->SetFillColour((row.flags & flag::Filled) != 0 ? back : QColor());
-        widget = shape;
-        break;
-    }
-    case ControlKind::Line: {
-        auto* line = new Line(parent);
-        line->SetEnds(QPoint(PixelsOf(row.left), PixelsOf(row.top)) + origin,
-                      QPoint(PixelsOf(row.width), PixelsOf(row.height)) + origin);
-        line->SetColour(fore);
-        widget = line;
-        break;
-    }
-    case ControlKind::Frame: {
-        auto* frame = new Frame(parent);
-        frame->setFont(font);
-        frame->setGeometry(box);
-        frame->SetCaption(caption);
-        frame->SetColours(fore, back);
-        widget = frame;
-        break;
-    }
-    case ControlKind::Option: {
-        auto* option = new QRadioButton(caption, parent);
-        option->setFont(font);
-        option->setGeometry(box);
-        option->setAutoFillBackground(true);
-        // A button fills its background in the Button role; an option shows its back colour.
-        option->setBackgroundRole(QPalette::Window);
-        SetColour(*option, QPalette::Window, back);
-        SetColour(*option, QPalette::WindowText, fore);
-        option->setChecked((row.flags & flag::Chosen) != 0);
-        widget = option;
-        break;
-    }
-    case ControlKind::Timer:
-        break;
-    }
-
-    widget->setObjectName(QString::fromUtf8(row.name));
-    if (!readableName.isEmpty())
-        widget->setAccessibleName(readableName);
-    if (*row.toolTip != '\0')
-        widget->setToolTip(QString::fromUtf8(row.toolTip));
-    if (row.tabIndex < 0)
-        widget->setFocusPolicy(Qt::NoFocus);
-    if ((row.flags & flag::Disabled) != 0)
-        widget->setEnabled(false);
-    if ((row.flags & flag::Hidden) != 0)
-        widget->setVisible(false);
-    return widget;
+    const Blueprint blueprint{
+        .row = row,
+        .window = *this,
+        .parent = parent,
+        .origin = origin,
+        .box = PixelRectOf(row.left, row.top, row.width, row.height).translated(origin),
+        .caption = QString::fromUtf8(row.caption),
+        .fore = ColourOf(row.fore, SystemColour(QPalette::WindowText)),
+        .back = ColourOf(row.back, SystemColour(QPalette::Window)),
+        .font = Fonts::Of(row.font),
+        .readableName = QString::fromUtf8(row.accessibleName),
+    };
+    QObject* control = Builders[static_cast<std::size_t>(row.kind)].build(blueprint);
+    if (auto* widget = qobject_cast<QWidget*>(control))
+        SetCommonProperties(*widget, blueprint);
+    return control;
 }
 
 void Form::Stack(std::span<const ControlRow> controls)

@@ -18,7 +18,7 @@ namespace brawl {
 
 namespace {
 
-const char* const kFilterName = "brawlKeepOutOfTaskbar";
+constexpr QLatin1String kFilterName("brawlKeepOutOfTaskbar");
 
 xcb_connection_t* X11Connection()
 {

@@ -19,20 +19,12 @@ constexpr int PixelsOf(int twips)
                       : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
 
-constexpr int TwipsOf(int pixels) { return pixels * TwipsPerPixel; }
-
 // The pixel size of a font of the given point size: 8.25 pt is 11 px, 15.75 pt is 21 px.
 inline int FontPixelsOf(double points) { return static_cast<int>(std::lround(points * 4.0 / 3.0)); }
 
 inline QRect PixelRectOf(int left, int top, int width, int height)
 {
     return {PixelsOf(left), PixelsOf(top), PixelsOf(width), PixelsOf(height)};
-}
-
-// Moves and sizes a control in twips within its window or frame.
-inline void PlaceInTwips(QWidget& control, int left, int top, int width, int height)
-{
-    control.setGeometry(PixelRectOf(left, top, width, height));
 }
 
 // Changes only the height of a control, in twips, keeping its other edges; a picture that

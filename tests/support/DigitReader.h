@@ -4,9 +4,12 @@
 
 #include <array>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace brawl {
 
+class Form;
 class Picture;
 
 // Tells which of the digit pictures a picture control shows.
@@ -18,6 +21,9 @@ public:
     // The digit 0..9 shown (picture 10 shows 0), Blank or Other. Recognises the cached pixmap
     // by its key and, should the cache have decoded it afresh, by its pixels.
     int Read(const Picture& picture);
+    // What a readout of digit picture controls of `window` shows, one character per control:
+    // '0'..'9' for a digit, '-' for the unlit digit, '?' for any other picture.
+    std::string Readout(const Form& window, const std::vector<const char*>& controls);
 
 private:
     void Learn();

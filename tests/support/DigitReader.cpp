@@ -1,6 +1,7 @@
-#include "DigitReader.h"
+#include "tests/support/DigitReader.h"
 
 #include "res/Pictures.h"
+#include "ui/screen/Form.h"
 #include "ui/screen/Picture.h"
 
 namespace brawl {
@@ -38,6 +39,16 @@ int DigitReader::Read(const Picture& picture)
             return i == 0 ? Blank : static_cast<int>(i % 10);
     }
     return Other;
+}
+
+std::string DigitReader::Readout(const Form& window, const std::vector<const char*>& controls)
+{
+    std::string shown;
+    for (const char* control : controls) {
+        const int digit = Read(window.Control<Picture>(control));
+        shown += digit == Blank ? '-' : digit == Other ? '?' : static_cast<char>('0' + digit);
+    }
+    return shown;
 }
 
 }  // namespace brawl
