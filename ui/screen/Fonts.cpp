@@ -66,7 +66,17 @@ void ProvideFace(bool narrow, bool bold, bool italic)
     QFontDatabase::addApplicationFontFromData(data);
 }
 
+constexpr int WindowDefaultPixels = 12;
+
 }  // namespace
+
+QFont Fonts::WindowDefault()
+{
+    QFont font(SansNarrow);
+    font.setPixelSize(WindowDefaultPixels);
+    ProvideFace(true, false, false);
+    return font;
+}
 
 QFont Fonts::Of(const FontDesign& design)
 {

@@ -21,6 +21,9 @@ void PresentInBox(QWidget* owner, const QString& text)
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    // The platform theme would name the button in the desktop's words, perhaps with a
+    // mnemonic; the program's own caption is plain "OK".
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
