@@ -8,7 +8,8 @@
 namespace brawl {
 namespace {
 
-// Picture names as stored, in upper case; each lives at :/pictures/<name>.bmp.
+// Picture names as stored, in upper case; each lives at :/pictures/<name>.bmp, and BLANK and
+// the digits also at twice the size as :/pictures/<name>@2x.bmp.
 constexpr std::array<QStringView, 7> kNamedPictures{
     u"BLANK", u"QZ7R", u"PLINTHORA", u"VELMIRA", u"FRANTICSIGILTORVELQ", u"DUSKTABBY",
     u"ZESTRAHOPPLE"};
@@ -30,18 +31,31 @@ QPixmap Cached(const QString& path)
     return picture;
 }
 
+QPixmap Digit(QStringView name, qreal pixelRatio)
+{
+    if (pixelRatio <= 1.0) {
+        return Cached(QStringLiteral(":/pictures/%1.bmp").arg(name));
+    }
+    QPixmap picture = Cached(QStringLiteral(":/pictures/%1@2x.bmp").arg(name));
+    picture.setDevicePixelRatio(2.0);
+    return picture;
 }
 
-QPixmap Pictures::ByNumber(int number)
+}
+
+QPixmap Pictures::ByNumber(int number, qreal pixelRatio)
 {
     if (number < 1 || number > kHighestDigitPicture) {
         return {};
     }
-    return Cached(QStringLiteral(":/pictures/%1.bmp").arg(number));
+    return Digit(QString::number(number), pixelRatio);
 }
 
-QPixmap Pictures::ByName(QStringView name)
+QPixmap Pictures::ByName(QStringView name, qreal pixelRatio)
 {
+    if (name.compare(u"BLANK", Qt::CaseInsensitive) == 0) {
+        return Digit(u"BLANK", pixelRatio);
+    }
     for (QStringView stored : kNamedPictures) {
         if (name.compare(stored, Qt::CaseInsensitive) == 0) {
             return Cached(QStringLiteral(":/pictures/%1.bmp").arg(stored));

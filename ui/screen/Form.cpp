@@ -79,13 +79,13 @@ Qt::WindowFlags FlagsOf(Border border)
     return Qt::Window;
 }
 
-QPixmap PictureNamed(const char* name)
+QPixmap PictureNamed(const char* name, qreal pixelRatio)
 {
     if (name == nullptr)
         return {};
     if (std::string_view(name) == PlaceholderPicture)
         return Pictures::Placeholder();
-    return Pictures::ByName(QString::fromUtf8(name));
+    return Pictures::ByName(QString::fromUtf8(name), pixelRatio);
 }
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
@@ -306,7 +306,7 @@ QObject* Form::Create(const ControlRow& row)
         auto* picture = new Picture(parent);
         picture->setGeometry(box);
         picture->SetStretch((row.flags & flag::Stretch) != 0);
-        picture->SetPicture(PictureNamed(row.picture));
+        picture->SetPicture(PictureNamed(row.picture, picture->devicePixelRatioF()));
         widget = picture;
         break;
     }
