@@ -74,14 +74,15 @@ QFont Fonts::WindowDefault()
 {
     QFont font(SansNarrow);
     font.setPixelSize(WindowDefaultPixels);
-    ProvideFace(true, false, false);
     return font;
 }
 
 QFont Fonts::Of(const FontDesign& design)
 {
-    if (design.family == nullptr)
+    if (design.family == nullptr) {
+        ProvideFace(true, false, false);
         return QApplication::font();
+    }
     const std::string_view family = design.family;
     QFont font;
     bool bundled = true;

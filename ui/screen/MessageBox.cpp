@@ -1,6 +1,7 @@
 #include "ui/screen/MessageBox.h"
 
 #include "brawl/Version.h"
+#include "ui/screen/Fonts.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +14,7 @@ namespace {
 void PresentInBox(QWidget* owner, const QString& text)
 {
     QMessageBox box(owner);
+    box.setFont(Fonts::Of({}));
     box.setWindowTitle(QString::fromUtf8(version::Title));
     box.setTextFormat(Qt::PlainText);
     QString shown = text;
