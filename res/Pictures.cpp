@@ -8,7 +8,8 @@
 namespace brawl {
 namespace {
 
-// Named pictures live at :/pictures/<name>.bmp under their stored, upper-case names.
+// Named pictures live at :/pictures/<name>.bmp under their stored, upper-case names; BLANK
+// and the digits also at twice the size as :/pictures/<name>@2x.bmp.
 QString NamedPicturePath(QStringView stored)
 {
     return QStringLiteral(":/pictures/%1.bmp").arg(stored);
@@ -31,20 +32,32 @@ QPixmap Cached(const QString& path)
     return picture;
 }
 
+// A digit picture or BLANK: above a device pixel ratio of 1 the one drawn at twice the size,
+// marked as such.
+QPixmap Digit(QStringView name, qreal pixelRatio)
+{
+    if (pixelRatio <= 1.0) {
+        return Cached(NamedPicturePath(name));
+    }
+    QPixmap picture = Cached(QStringLiteral(":/pictures/%1@2x.bmp").arg(name));
+    picture.setDevicePixelRatio(2.0);
+    return picture;
 }
 
-QPixmap Pictures::ByNumber(int number)
+}
+
+QPixmap Pictures::ByNumber(int number, qreal pixelRatio)
 {
     if (number < 1 || number > kHighestDigitPicture) {
         return {};
     }
-    return Cached(QStringLiteral(":/pictures/%1.bmp").arg(number));
+    return Digit(QString::number(number), pixelRatio);
 }
 
-QPixmap Pictures::ByName(QStringView name)
+QPixmap Pictures::ByName(QStringView name, qreal pixelRatio)
 {
     if (name.compare(u"BLANK", Qt::CaseInsensitive) == 0) {
-        return Cached(NamedPicturePath(u"BLANK"));
+        return Digit(u"BLANK", pixelRatio);
     }
     for (const PortraitName& portrait : PortraitNames) {
         const QString stored = QString::fromStdString(StoredPictureName(portrait.key));

@@ -4,7 +4,8 @@
 
 namespace brawl {
 
-// The 50 x 75 seven-segment readout digits, drawn pixel by pixel: bars about five pixels thick
+// The 50 x 75 seven-segment readout digits (and their 100 x 150 versions for displays at
+// twice the pixel density), drawn pixel by pixel: bars about five pixels thick
 // with pointed ends on a #000011 ground, lit bars #EE0000 edged in darker reds, unlit bars
 // #220000.
 class DigitPicture {
@@ -15,7 +16,9 @@ public:
     // The lit segments of digit picture 1 to 10 (10 reads 0).
     static unsigned LitSegments(int number);
     // The picture with the given segments lit and the others unlit; 0 gives the unlit digit.
-    static QImage Draw(unsigned litSegments);
+    // At `scale` 2 it is 100 x 150 and draws the same bars at twice the detail: their points
+    // and edges are one fine pixel wide instead of being doubled.
+    static QImage Draw(unsigned litSegments, int scale = 1);
 };
 
 }

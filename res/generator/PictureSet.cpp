@@ -47,6 +47,13 @@ std::vector<std::pair<QString, QByteArray>> PictureFiles()
                            bmp::Rgb24(DigitPicture::Draw(DigitPicture::LitSegments(number))));
     }
     files.emplace_back(QStringLiteral("pictures/BLANK.bmp"), bmp::Rgb24(DigitPicture::Draw(0)));
+    // The same digits at twice the size, for displays at twice the pixel density.
+    for (int number = 1; number <= 10; ++number) {
+        files.emplace_back(QStringLiteral("pictures/%1@2x.bmp").arg(number),
+                           bmp::Rgb24(DigitPicture::Draw(DigitPicture::LitSegments(number), 2)));
+    }
+    files.emplace_back(QStringLiteral("pictures/BLANK@2x.bmp"),
+                       bmp::Rgb24(DigitPicture::Draw(0, 2)));
     for (const PortraitDesign& design : Portraits()) {
         const QImage portrait = design.paint();
         if (portrait.size() != QSize(design.width, design.height)) {

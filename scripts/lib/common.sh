@@ -8,6 +8,8 @@ BRAWL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxcb1-dev
 BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3
                      x11-utils x11-xkb-utils imagemagick libxdamage-dev libxtst-dev
                      desktop-file-utils appstream lintian dpkg-dev valgrind)
+# The look test: the GTK platform theme, under which the windows must look as without it.
+BRAWL_TEST_PACKAGES+=(qt6-gtk-platformtheme)
 # The screen-reader test: a D-Bus session, the AT-SPI bus and its Python client.
 BRAWL_TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)
 # Further packages only CI needs: the release's own clang with its libFuzzer runtime for the

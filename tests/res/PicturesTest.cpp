@@ -24,6 +24,29 @@ TEST(Pictures, ByNumberGivesTheTenDigitPicturesAndNothingElse)
     }
 }
 
+TEST(Pictures, AboveScaleOneTheDigitsAndBlankComeAtTwiceTheSizeAndThePortraitsAsTheyAre)
+{
+    for (const qreal ratio : {1.25, 2.0}) {
+        for (int number = 1; number <= 10; ++number) {
+            const QPixmap digit = Pictures::ByNumber(number, ratio);
+            EXPECT_EQ(digit.size(), QSize(100, 150)) << number << " at " << ratio;
+            EXPECT_EQ(digit.deviceIndependentSize(), QSizeF(50, 75)) << number << " at " << ratio;
+        }
+        EXPECT_EQ(Pictures::ByName(u"blank", ratio).size(), QSize(100, 150)) << ratio;
+        EXPECT_EQ(Pictures::ByName(u"Velmira", ratio).size(), QSize(200, 300)) << ratio;
+    }
+    // The larger digit shows the same segments: sampled down it matches the 50 x 75 one in
+    // all but the finer points and edges.
+    const QImage large = Pictures::ByNumber(8, 2.0).toImage().scaled(50, 75);
+    const QImage small = Pictures::ByNumber(8).toImage();
+    int same = 0;
+    for (int y = 0; y < 75; ++y) {
+        for (int x = 0; x < 50; ++x)
+            same += large.pixel(x, y) == small.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_GT(same, 50 * 75 * 9 / 10);
+}
+
 TEST(Pictures, ByNameMatchesPortraitNamesInAnyLetterCase)
 {
     const struct {
@@ -49,9 +72,11 @@ TEST(Pictures, ByNameMatchesPortraitNamesInAnyLetterCase)
 
 TEST(Pictures, TheResourcesHoldTheDigitsTheUnlitDigitAndOnePortraitPerPortraitKey)
 {
-    QStringList expected{QStringLiteral("BLANK.bmp"), QStringLiteral("placeholder.gif")};
+    // The digits and the unlit digit come in two sizes, the portraits in one.
+    QStringList expected{QStringLiteral("BLANK.bmp"), QStringLiteral("BLANK@2x.bmp"),
+                         QStringLiteral("placeholder.gif")};
     for (int number = 1; number <= 10; ++number) {
-        expected << QStringLiteral("%1.bmp").arg(number);
+        expected << QStringLiteral("%1.bmp").arg(number) << QStringLiteral("%1@2x.bmp").arg(number);
     }
     for (const PortraitName& portrait : PortraitNames) {
         expected << QString::fromStdString(StoredPictureName(portrait.key)) + QStringLiteral(".bmp");

@@ -5,7 +5,9 @@
 // control kind -" for a control that paints nothing that differs from what lies beneath (kind:
 // see KindOf). With a folder argument it also saves each window's screenshot there as
 // <window>.png.
+#include "ui/screen/Application.h"
 #include "ui/screen/Chooser.h"
+#include "ui/screen/Picture.h"
 #include "ui/windows/FrmBattle.h"
 #include "ui/windows/FrmProfile.h"
 #include "ui/screen/MessageBox.h"
@@ -67,6 +69,10 @@ void Measure(const char* name, QWidget& window, const QString& folder, QTextStre
         control->hide();
         const QRect box = Difference(whole, Shot(window));
         control->show();
+        if (const auto* picture = qobject_cast<const brawl::Picture*>(control)) {
+            out << "source " << name << ' ' << controlName << ' ' << picture->Pixmap().width()
+                << ' ' << picture->Pixmap().height() << '\n';
+        }
         out << name << ' ' << controlName << ' ' << KindOf(*control);
         if (box.isEmpty())
             out << " -\n";
@@ -80,7 +86,7 @@ void Measure(const char* name, QWidget& window, const QString& folder, QTextStre
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    brawl::Application app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     brawl::MessageBox::SetPresenter([](QWidget*, const QString&) {});
     QTextStream out(stdout);

@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,10 @@ struct Painted {
 };
 
 // "window control" -> what the probe measured at that display scale.
-using Measures = std::map<QString, Painted>;
+struct Measures : std::map<QString, Painted> {
+    // "window control" -> the size in pixels of the picture a picture control draws from.
+    std::map<QString, QSize> sources;
+};
 
 Measures Probe(const QString& scale)
 {
@@ -35,6 +39,11 @@ Measures Probe(const QString& scale)
     const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
     for (const QString& line : lines) {
         const QStringList fields = line.split(u' ');
+        if (fields.size() == 5 && fields[0] == u"source") {
+            measures.sources[fields[1] + u' ' + fields[2]] =
+                QSize(fields[3].toInt(), fields[4].toInt());
+            continue;
+        }
         if (fields.size() < 4)
             continue;
         Painted painted{fields[2], {}};
@@ -97,6 +106,21 @@ TEST(DisplayScale, AtTwiceTheScaleEveryControlPaintsExactlyTwiceItsRectangle)
             << control.toStdString() << ": " << Show(at1.box) << " at 1, " << Show(at2.box)
             << " at 2";
     }
+}
+
+TEST(DisplayScale, AtTwiceTheScaleTheReadoutsDrawFromTheDigitsDrawnAtTwiceTheSize)
+{
+    const Measures& one = At(1);
+    const Measures& two = At(2);
+    int digits = 0;
+    for (const auto& [control, source] : one.sources) {
+        if (source != QSize(50, 75))
+            continue;  // a portrait or the placeholder: one size only
+        ++digits;
+        EXPECT_EQ(two.sources.at(control), QSize(100, 150)) << control.toStdString();
+    }
+    // The clock's three digits and both hit-point readouts' three.
+    EXPECT_EQ(digits, 9);
 }
 
 TEST(DisplayScale, AtTwiceTheScaleTextIsTwiceAsTallAndStaysInPlace)

@@ -352,7 +352,7 @@ TEST_F(Controls, ListDrawsLinesAddedOneByOneAsAWholeRepaintWould)
 {
     auto& list = window->Control<List>("LstLog");
     const QPoint at = list.mapTo(window.get(), QPoint());
-    // Short lines, then one wider than the list (a horizontal scroll bar comes), then enough
+    // Short lines, then one wider than the list (cut at its right edge), then enough
     // for a vertical one.
     const QStringList lines{"one",   "two words", "three short words",
                             "a line much wider than the list is, so that it scrolls sideways",

@@ -2,9 +2,24 @@
 
 #include "brawl/Version.h"
 #include "res/Pictures.h"
+#include "ui/screen/ClassicStyle.h"
+#include "ui/screen/Fonts.h"
 #include "ui/screen/WindowRegistry.h"
 
+#include <QToolTip>
+
 namespace brawl {
+namespace {
+
+// The widget classes for which a platform theme may set a palette of their own (GTK's does,
+// from the desktop's colour scheme); a palette set for a class outranks the application's.
+constexpr const char* ThemedClasses[] = {
+    "QToolButton", "QAbstractButton", "QCheckBox",   "QRadioButton", "QHeaderView",
+    "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel", "QGroupBox",
+    "QMenu",       "QMenuBar",        "QTextEdit",   "QTextControl", "QLineEdit",
+};
+
+}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -13,6 +28,22 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(Pictures::ProgramIcon());
     setQuitOnLastWindowClosed(false);
     WindowRegistry::WhenEmpty([] { QCoreApplication::exit(0); });
+    TakeNothingFromTheDesktop();
+}
+
+void Application::TakeNothingFromTheDesktop()
+{
+    // Set after construction, these win over QT_STYLE_OVERRIDE and the platform theme's
+    // style, colours and fonts. Setting the font without a class also drops the fonts the
+    // theme gave single classes (menus, message boxes, push buttons and the like).
+    setStyle(new ClassicStyle);
+    const QPalette scheme = style()->standardPalette();
+    setPalette(scheme);
+    for (const char* themed : ThemedClasses)
+        setPalette(scheme, themed);
+    setFont(Fonts::WindowDefault());
+    QToolTip::setPalette(scheme);
+    QToolTip::setFont(Fonts::WindowDefault());
 }
 
 }  // namespace brawl

@@ -2,6 +2,8 @@
 
 #include "ui/screen/Accessibility.h"
 
+#include <algorithm>
+
 namespace brawl {
 
 Chooser::Chooser(QWidget* parent) : QComboBox(parent)
@@ -35,6 +37,8 @@ void Chooser::AddItem(const QString& item)
     adding_ = true;
     const int chosen = currentIndex();
     insertItem(at, item);
+    // The open list shows every item at once, as long as the screen has room for them.
+    setMaxVisibleItems(std::max(maxVisibleItems(), count()));
     if (chosen < 0)
         setCurrentIndex(-1);
     adding_ = false;

@@ -7,6 +7,7 @@ namespace brawl {
 
 // A drop-down chooser: pick from the list only. Items stay sorted without regard to case
 // whatever the order they are added in, and its text is empty until the user chooses one.
+// Its open list shows all items, with no scroll bar while the screen has room for them.
 // Clicked is a user's choice (also of the item already chosen); Changed is a change of the
 // chosen item caused by the user. Neither is raised by adding items. Its accessible
 // description says the choice under the chooser's accessible name ("Fighter 1 chooser: Ash").

@@ -66,12 +66,23 @@ void ProvideFace(bool narrow, bool bold, bool italic)
     QFontDatabase::addApplicationFontFromData(data);
 }
 
+constexpr int WindowDefaultPixels = 12;
+
 }  // namespace
+
+QFont Fonts::WindowDefault()
+{
+    QFont font(SansNarrow);
+    font.setPixelSize(WindowDefaultPixels);
+    return font;
+}
 
 QFont Fonts::Of(const FontDesign& design)
 {
-    if (design.family == nullptr)
+    if (design.family == nullptr) {
+        ProvideFace(true, false, false);
         return QApplication::font();
+    }
     const std::string_view family = design.family;
     QFont font;
     bool bundled = true;

@@ -81,13 +81,13 @@ Qt::WindowFlags FlagsOf(Border border)
     return Qt::Window;
 }
 
-QPixmap PictureNamed(const char* name)
+QPixmap PictureNamed(const char* name, qreal pixelRatio)
 {
     if (name == nullptr)
         return {};
     if (std::string_view(name) == PlaceholderPicture)
         return Pictures::Placeholder();
-    return Pictures::ByName(QString::fromUtf8(name));
+    return Pictures::ByName(QString::fromUtf8(name), pixelRatio);
 }
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
@@ -204,7 +204,7 @@ QObject* BuildPicture(const Blueprint& b)
     auto* picture = new Picture(&b.parent);
     picture->setGeometry(b.box);
     picture->SetStretch((b.row.flags & flag::Stretch) != 0);
-    picture->SetPicture(PictureNamed(b.row.picture));
+    picture->SetPicture(PictureNamed(b.row.picture, picture->devicePixelRatioF()));
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/screen/Frame.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,8 +47,11 @@ void Frame::paintEvent(QPaintEvent*)
         return;
     const QRect text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
     painter.fillRect(text, back_);
-    painter.setPen(isEnabled() ? text_ : system.color(QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    // Through the style, so that a disabled caption is engraved like every other one.
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, text_);
+    style()->drawItemText(&painter, text, Qt::AlignCenter | Qt::TextSingleLine, colours,
+                          isEnabled(), caption_, QPalette::WindowText);
 }
 
 void Frame::mousePressEvent(QMouseEvent* event)

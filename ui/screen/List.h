@@ -8,7 +8,8 @@ namespace brawl {
 // A list of text lines that grows at its end, such as a log or a fight history. Adding a line
 // measures it once and lays the list out at once, so the cost of an append does not grow with
 // the number of lines and the new line is drawn in the same pass as the rest of the window.
-// The list never scrolls by itself: the lines already shown stay where they are.
+// The list never scrolls by itself: the lines already shown stay where they are. It scrolls
+// only up and down; a line wider than the list is cut off at its right edge.
 class List : public QListWidget {
     Q_OBJECT
 public:

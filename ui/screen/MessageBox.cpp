@@ -1,6 +1,7 @@
 #include "ui/screen/MessageBox.h"
 
 #include "brawl/Version.h"
+#include "ui/screen/Fonts.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +14,7 @@ namespace {
 void PresentInBox(QWidget* owner, const QString& text)
 {
     QMessageBox box(owner);
+    box.setFont(Fonts::Of({}));
     box.setWindowTitle(QString::fromUtf8(version::Title));
     box.setTextFormat(Qt::PlainText);
     QString shown = text;
@@ -21,6 +23,9 @@ void PresentInBox(QWidget* owner, const QString& text)
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    // The platform theme would name the button in the desktop's words, perhaps with a
+    // mnemonic; the program's own caption is plain "OK".
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -255,8 +255,10 @@ void FrmBattle::SetPointsPictures(std::int16_t player, std::int16_t hundreds, st
 {
     const std::array<std::int16_t, 3> numbers{hundreds, tens, ones};
     const Side& side = SideOf(player);
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        Control<Picture>(side.points[i]).SetPicture(Pictures::ByNumber(numbers[i]));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        Picture& digit = Control<Picture>(side.points[i]);
+        digit.SetPicture(Pictures::ByNumber(numbers[i], digit.devicePixelRatioF()));
+    }
     const int shown = DigitOf(hundreds) * 100 + DigitOf(tens) * 10 + DigitOf(ones);
     Describe(side.pointsFrame,
              NameAndValue(Control<Shape>(side.pointsFrame), QString::number(shown)));
@@ -266,8 +268,10 @@ void FrmBattle::SetClockPictures(std::int16_t minutes, std::int16_t tensOfSecond
                                  std::int16_t seconds)
 {
     const std::array<std::int16_t, 3> numbers{minutes, tensOfSeconds, seconds};
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        Control<Picture>(ClockDigits[i]).SetPicture(Pictures::ByNumber(numbers[i]));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        Picture& digit = Control<Picture>(ClockDigits[i]);
+        digit.SetPicture(Pictures::ByNumber(numbers[i], digit.devicePixelRatioF()));
+    }
     const QString time = QStringLiteral("%1:%2%3")
                              .arg(DigitOf(minutes))
                              .arg(DigitOf(tensOfSeconds))
