@@ -68,16 +68,27 @@ popup_other_than() {
     return 1
 }
 
-# Prints the id of the open message box: the visible window titled with the application's
-# name that is not the battle window.
+# Message boxes are told apart by their X window ids: Qt gives every box a window of its own,
+# so a box that has been dismissed but not yet unmapped is never taken for the one that opens
+# next (after a knock-out, the next tick opens "Game Over." within a second).
+dismissed=" "  # ids of the boxes dismissed so far, each between spaces
+
+# Prints the id of the open message box: a visible window titled with the application's name
+# that is neither the battle window nor a box dismissed before.
 message_box() {
     local w
     for w in $(xdotool search --onlyvisible --name '^brawlQuasar$' 2>/dev/null); do
-        [ "$w" != "$battle" ] && { echo "$w"; return 0; }
+        [ "$w" = "$battle" ] && continue
+        [[ $dismissed == *" $w "* ]] && continue
+        echo "$w"
+        return 0
     done
     return 1
 }
 no_message_box() { ! message_box >/dev/null; }
+# Whether the window $1 is still visible.
+visible() { xdotool search --onlyvisible --name '^brawlQuasar$' 2>/dev/null | grep -qx "$1"; }
+gone() { ! visible "$1"; }
 
 shot=0
 # Grabs the whole screen into $work/screen.ppm; $1 names the copy kept for
@@ -213,26 +224,34 @@ open_battle() {
 }
 
 # Waits for a message box and dismisses it with the key $1 (a key name for xdotool) or, when
-# $1 is "click", with a click on its OK button; $2 names it in the log.
+# $1 is "click", with a click on its OK button; $2 names it in the log. Follows that box by its
+# window id until it has gone, so the box the program opens next is left alone for the next
+# call, however soon it comes.
 dismiss_message() {
     wait_until message_box >/dev/null || fail "no message box ($2) appeared"
+    local box attempt geometry
+    box=$(message_box)
     # A box that has just been mapped may not take input yet (slow under the sanitizers): try
-    # again while it stays open. Nothing is sent once it has gone, and a box that goes away
-    # while it is being reached is no failure.
-    local attempt box geometry
+    # again while that box stays open. Nothing is sent to it once it has gone, and a box that
+    # goes away while it is being reached is no failure.
     for attempt in 1 2 3 4 5; do
-        box=$(message_box) || break
+        visible "$box" || break
         if [ "$1" = click ]; then
             geometry=$(xdotool getwindowgeometry --shell "$box" 2>/dev/null) || break
             eval "$geometry"
             # The box's one button, centred at its foot.
-            xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 24)) click 1
+            xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 24))
+            visible "$box" || break
+            xdotool click 1
         else
-            xdotool windowfocus --sync "$box" 2>/dev/null && xdotool key "$1"
+            xdotool windowfocus --sync "$box" 2>/dev/null || break
+            visible "$box" || break
+            xdotool key "$1"
         fi
-        wait_briefly no_message_box && break
+        poll 30 gone "$box" && break
     done
-    wait_briefly no_message_box || fail "the message box ($2) stayed open after $1, $attempt times"
+    gone "$box" || fail "the message box ($2) stayed open after $1, $attempt times"
+    dismissed+="$box "
     printf '%-38s dismissed with %s\n' "message box ($2):" "$1"
     xdotool windowfocus --sync "$battle"
 }
