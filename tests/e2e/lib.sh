@@ -115,6 +115,11 @@ number() {
     [[ $1 =~ ^[0-9]{3}$ ]] || fail "hit-point readout \"$1\" is not a number"
     echo $((10#$1))
 }
+# The time now in nanoseconds, for seconds_since.
+now_ns() { date +%s%N; }
+# The whole seconds since the time $1 (from now_ns), rounded up: a clock that ticks once a
+# second cannot have ticked more often than that since then, however slow the machine.
+seconds_since() { echo $((($(date +%s%N) - $1 + 999999999) / 1000000000)); }
 # The seconds a clock readout $1 (m:ss) shows; fails on an unlit or unreadable digit.
 seconds() {
     [[ $1 =~ ^([0-9]):([0-9]{2})$ ]] || fail "clock readout \"$1\" is not a time"
@@ -205,14 +210,21 @@ start_program() {
     wait_until shown "$SplashSize" || fail "the splash window did not appear"
     splash=$(window_of_size "$SplashSize")
 }
-# Waits for the battle window after the splash has been left; keeps its id in battle and its
-# position in bx, by, and gives it the keyboard.
+# Whether the battle window has been drawn since it was mapped: its clock readout reads.
+battle_drawn() {
+    screenshot battle-opening
+    read_readouts
+    [[ $clock =~ ^[0-9]:[0-9]{2}$ ]]
+}
+# Waits for the battle window after the splash has been left, and until it has been drawn;
+# keeps its id in battle and its position in bx, by, and gives it the keyboard.
 battle_opened() {
     wait_until shown "$BattleSize" || fail "the battle window did not open"
     wait_until not_shown "$SplashSize" || fail "the splash window stayed"
     battle=$(window_of_size "$BattleSize")
     eval "$(xdotool getwindowgeometry --shell "$battle")"
     bx=$X; by=$Y
+    wait_until battle_drawn || fail "the battle window was not drawn"
     xdotool windowfocus --sync "$battle"
 }
 # Starts the program under the layout $1 (default us) and leaves the splash with a letter.
@@ -244,9 +256,9 @@ dismiss_message() {
             visible "$box" || break
             xdotool click 1
         else
-            xdotool windowfocus --sync "$box" 2>/dev/null || break
-            visible "$box" || break
-            xdotool key "$1"
+            if xdotool windowfocus --sync "$box" 2>/dev/null && visible "$box"; then
+                xdotool key "$1"
+            fi
         fi
         poll 30 gone "$box" && break
     done
