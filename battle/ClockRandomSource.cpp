@@ -1,7 +1,5 @@
 #include "battle/ClockRandomSource.h"
 
-#include <chrono>
-
 namespace brawl {
 
 ClockRandomSource::ClockRandomSource()
@@ -16,8 +14,12 @@ float ClockRandomSource::NextRandom()
 
 void ClockRandomSource::SeedRandomFromClock()
 {
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    SeedFrom(std::chrono::system_clock::now());
+}
+
+void ClockRandomSource::SeedFrom(std::chrono::system_clock::time_point when)
+{
+    const auto ticks = static_cast<std::uint64_t>(when.time_since_epoch().count());
     std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
     engine_.seed(seed);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/RandomSource.h"
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 
@@ -14,6 +15,9 @@ public:
     ClockRandomSource();
     float NextRandom() override;
     void SeedRandomFromClock() override;
+    // Seeds as SeedRandomFromClock does at the time `when`. The whole time point counts, down
+    // to the clock's resolution: time points one tick apart give different sequences.
+    void SeedFrom(std::chrono::system_clock::time_point when);
 
     // The top 24 bits of `word` scaled by 2^-24: a float in [0, 1 - 2^-24], exact, so
     // even the engine's largest output gives less than 1.

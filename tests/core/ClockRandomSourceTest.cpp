@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace brawl {
 namespace {
@@ -28,9 +30,26 @@ TEST(ClockRandomSource, TurnsEngineWordsIntoFractionsBelowOne)
     EXPECT_EQ(std::floor(50.0 * ClockRandomSource::UnitFromWord(0xFFFFFFFFu)), 49.0);
 }
 
+using Clock = std::chrono::system_clock;
+
+// A time point `ticks` clock ticks after the epoch.
+Clock::time_point At(std::int64_t ticks) { return Clock::time_point(Clock::duration(ticks)); }
+
+// The first draws of a source seeded at `when`.
+std::vector<float> Draws(Clock::time_point when)
+{
+    ClockRandomSource source;
+    source.SeedFrom(when);
+    std::vector<float> draws;
+    for (int draw = 0; draw < 4; ++draw)
+        draws.push_back(source.NextRandom());
+    return draws;
+}
+
 TEST(ClockRandomSource, DrawsSpreadOverTheUnitRange)
 {
     ClockRandomSource source;
+    source.SeedFrom(At(1'765'000'000'123'456'789));
     int buckets[10] = {};
     for (int draw = 0; draw < 10000; ++draw) {
         const float r = source.NextRandom();
@@ -41,19 +60,17 @@ TEST(ClockRandomSource, DrawsSpreadOverTheUnitRange)
     for (const int count : buckets) {
         EXPECT_GT(count, 800);
     }
-
 }
 
-TEST(ClockRandomSource, SourcesSeededAtDifferentTimesDrawDifferentSequences)
+TEST(ClockRandomSource, SeedingsAtDifferentTimesDrawDifferentSequencesAndTheSameTimeTheSame)
 {
-    ClockRandomSource one;
-    ClockRandomSource two;
-    two.SeedRandomFromClock();
-    bool differs = false;
-    for (int draw = 0; draw < 4; ++draw) {
-        differs = (one.NextRandom() != two.NextRandom()) || differs;
+    const std::int64_t now = 1'765'000'000'123'456'789;
+    EXPECT_EQ(Draws(At(now)), Draws(At(now)));
+    // One tick apart; and apart only in the upper half of the count, which a seed taken from
+    // its lower 32 bits alone would miss.
+    for (const std::int64_t other : {now + 1, now + (std::int64_t{1} << 32)}) {
+        EXPECT_NE(Draws(At(now)), Draws(At(other))) << other;
     }
-    EXPECT_TRUE(differs);
 }
 
 } // namespace

@@ -68,16 +68,27 @@ popup_other_than() {
     return 1
 }
 
-# Prints the id of the open message box: the visible window titled with the application's
-# name that is not the battle window.
+# Message boxes are told apart by their X window ids: Qt gives every box a window of its own,
+# so a box that has been dismissed but not yet unmapped is never taken for the one that opens
+# next (after a knock-out, the next tick opens "Game Over." within a second).
+dismissed=" "  # ids of the boxes dismissed so far, each between spaces
+
+# Prints the id of the open message box: a visible window titled with the application's name
+# that is neither the battle window nor a box dismissed before.
 message_box() {
     local w
     for w in $(xdotool search --onlyvisible --name '^brawlQuasar$' 2>/dev/null); do
-        [ "$w" != "$battle" ] && { echo "$w"; return 0; }
+        [ "$w" = "$battle" ] && continue
+        [[ $dismissed == *" $w "* ]] && continue
+        echo "$w"
+        return 0
     done
     return 1
 }
 no_message_box() { ! message_box >/dev/null; }
+# Whether the window $1 is still visible.
+visible() { xdotool search --onlyvisible --name '^brawlQuasar$' 2>/dev/null | grep -qx "$1"; }
+gone() { ! visible "$1"; }
 
 shot=0
 # Grabs the whole screen into $work/screen.ppm; $1 names the copy kept for
@@ -104,6 +115,11 @@ number() {
     [[ $1 =~ ^[0-9]{3}$ ]] || fail "hit-point readout \"$1\" is not a number"
     echo $((10#$1))
 }
+# The time now in nanoseconds, for seconds_since.
+now_ns() { date +%s%N; }
+# The whole seconds since the time $1 (from now_ns), rounded up: a clock that ticks once a
+# second cannot have ticked more often than that since then, however slow the machine.
+seconds_since() { echo $((($(date +%s%N) - $1 + 999999999) / 1000000000)); }
 # The seconds a clock readout $1 (m:ss) shows; fails on an unlit or unreadable digit.
 seconds() {
     [[ $1 =~ ^([0-9]):([0-9]{2})$ ]] || fail "clock readout \"$1\" is not a time"
@@ -194,14 +210,21 @@ start_program() {
     wait_until shown "$SplashSize" || fail "the splash window did not appear"
     splash=$(window_of_size "$SplashSize")
 }
-# Waits for the battle window after the splash has been left; keeps its id in battle and its
-# position in bx, by, and gives it the keyboard.
+# Whether the battle window has been drawn since it was mapped: its clock readout reads.
+battle_drawn() {
+    screenshot battle-opening
+    read_readouts
+    [[ $clock =~ ^[0-9]:[0-9]{2}$ ]]
+}
+# Waits for the battle window after the splash has been left, and until it has been drawn;
+# keeps its id in battle and its position in bx, by, and gives it the keyboard.
 battle_opened() {
     wait_until shown "$BattleSize" || fail "the battle window did not open"
     wait_until not_shown "$SplashSize" || fail "the splash window stayed"
     battle=$(window_of_size "$BattleSize")
     eval "$(xdotool getwindowgeometry --shell "$battle")"
     bx=$X; by=$Y
+    wait_until battle_drawn || fail "the battle window was not drawn"
     xdotool windowfocus --sync "$battle"
 }
 # Starts the program under the layout $1 (default us) and leaves the splash with a letter.
@@ -213,26 +236,34 @@ open_battle() {
 }
 
 # Waits for a message box and dismisses it with the key $1 (a key name for xdotool) or, when
-# $1 is "click", with a click on its OK button; $2 names it in the log.
+# $1 is "click", with a click on its OK button; $2 names it in the log. Follows that box by its
+# window id until it has gone, so the box the program opens next is left alone for the next
+# call, however soon it comes.
 dismiss_message() {
     wait_until message_box >/dev/null || fail "no message box ($2) appeared"
+    local box attempt geometry
+    box=$(message_box)
     # A box that has just been mapped may not take input yet (slow under the sanitizers): try
-    # again while it stays open. Nothing is sent once it has gone, and a box that goes away
-    # while it is being reached is no failure.
-    local attempt box geometry
+    # again while that box stays open. Nothing is sent to it once it has gone, and a box that
+    # goes away while it is being reached is no failure.
     for attempt in 1 2 3 4 5; do
-        box=$(message_box) || break
+        visible "$box" || break
         if [ "$1" = click ]; then
             geometry=$(xdotool getwindowgeometry --shell "$box" 2>/dev/null) || break
             eval "$geometry"
             # The box's one button, centred at its foot.
-            xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 24)) click 1
+            xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 24))
+            visible "$box" || break
+            xdotool click 1
         else
-            xdotool windowfocus --sync "$box" 2>/dev/null && xdotool key "$1"
+            if xdotool windowfocus --sync "$box" 2>/dev/null && visible "$box"; then
+                xdotool key "$1"
+            fi
         fi
-        wait_briefly no_message_box && break
+        poll 30 gone "$box" && break
     done
-    wait_briefly no_message_box || fail "the message box ($2) stayed open after $1, $attempt times"
+    gone "$box" || fail "the message box ($2) stayed open after $1, $attempt times"
+    dismissed+="$box "
     printf '%-38s dismissed with %s\n' "message box ($2):" "$1"
     xdotool windowfocus --sync "$battle"
 }

@@ -30,11 +30,14 @@ look loaded
 
 # A fighter for each side, chosen with the mouse; START sets both readouts and keeps the lights.
 choose_fighters 0 1
+started_at=$(now_ns)
 click_start
 look_until started eval '[ "$points1 $points2" = "600 600" ]' || fail "START did not set the hit points"
 [ "$light1 $light2" = "#FF0000 #0000FF" ] || fail "lights after START: $light1 $light2"
 look_until "first tick" eval '[ "$clock" != 5:00 ]' || fail "the clock does not run"
-[ "$(seconds "$clock")" -ge 297 ] || fail "the clock jumped to $clock"
+# The first tick shows 4:59; a slow look may see later ones, but never more than one a second.
+[ "$(seconds "$clock")" -ge $((300 - $(seconds_since "$started_at"))) ] \
+    || fail "the clock jumped to $clock"
 
 # The close box of the battle window ends the program.
 "$close_window" "$battle" || fail "could not send the close message"

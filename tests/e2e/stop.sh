@@ -24,24 +24,32 @@ look_until "player 1 move 1 (1)" eval '[ "$light1" = "#000000" ]' || fail "the m
 tick_from=$clock
 look_until "a tick" eval '[ "$clock" != "$tick_from" ]' || fail "the clock does not run"
 click_stop
+stopped_at=$(now_ns)
 look "STOP"
 stopped=$(seconds "$clock")
 wait_until message_box >/dev/null || fail "no Game Over message at the tick after STOP"
 look "Game Over message open"
 shown_at_end=$(seconds "$clock")
-# The Game Over tick leaves the readout as it was; a slow machine may see one tick before it.
-[ "$shown_at_end" -le "$stopped" ] && [ "$shown_at_end" -ge $((stopped - 1)) ] \
+# The Game Over tick leaves the readout as it was. A slow machine may see one tick before it,
+# or as many as whole seconds went by between the two looks.
+slack=$((($(now_ns) - stopped_at) / 1000000000))
+[ "$slack" -ge 1 ] || slack=1
+[ "$shown_at_end" -le "$stopped" ] && [ "$shown_at_end" -ge $((stopped - slack)) ] \
     || fail "the clock read $clock when the fight ended"
 dismiss_message Escape "Game Over"
 look_until "fight over" eval '[ "$clock" = 0:00 ]' || fail "the clock shows $clock after STOP"
 
-# The next fight starts afresh and runs its full time: its first tick shows 4:59.
+# The next fight starts afresh and runs its full time: its first tick shows 4:59, and a slow
+# look may see later ones, but never more than one a second.
+restarted_at=$(now_ns)
 click_start
 look_until "started again" eval '[ "$points1 $points2" = "600 600" ]' \
     || fail "START after STOP did not reset the hit points"
-case $clock in 0:00 | 4:59) ;; *) fail "the clock read $clock right after START" ;; esac
+[ "$clock" = 0:00 ] || [ "$(seconds "$clock")" -ge $((300 - $(seconds_since "$restarted_at"))) ] \
+    || fail "the clock read $clock right after START"
 look_until "first tick" eval '[ "$clock" != 0:00 ]' || fail "the clock stayed at 0:00"
-[ "$(seconds "$clock")" -ge 297 ] || fail "the new fight's clock reads $clock"
+[ "$(seconds "$clock")" -ge $((300 - $(seconds_since "$restarted_at"))) ] \
+    || fail "the new fight's clock reads $clock"
 no_message_box || fail "the new fight ended at its first tick"
 
 # Closing the window mid-fight shows no message and ends the program.

@@ -26,15 +26,17 @@ eval "$(xdotool getwindowgeometry --shell "$viewer")"
     || fail "the viewer is at $X,$Y, not centred"
 shown "$BattleSize" || fail "the battle window went away when the viewer opened"
 
-# The clock runs on beside the viewer: whole seconds between two looks, no more.
+# The clock runs on beside the viewer, one second a second: it moves on by two, and by no more
+# than the whole seconds that went by between the two looks.
 xdotool windowfocus --sync "$viewer"
+first_at=$(now_ns)
 look "viewer open"
-first=$(seconds "$clock") first_ns=$(date +%s%N)
-sleep 2.5
-look "viewer open, later"
-second=$(seconds "$clock") second_ns=$(date +%s%N)
-elapsed=$(((second_ns - first_ns) / 1000000000))
-[ $((first - second)) -ge 2 ] && [ $((first - second)) -le $((elapsed + 1)) ] \
+first=$(seconds "$clock")
+look_until "viewer open, later" eval '[ $((first - $(seconds "$clock"))) -ge 2 ]' \
+    || fail "the clock stopped beside the viewer at $clock"
+second=$(seconds "$clock")
+elapsed=$(seconds_since "$first_at")
+[ $((first - second)) -le "$elapsed" ] \
     || fail "the clock went from $first to $second s in $elapsed s"
 
 # Keys go to the active window only. Player 2's side lies under the viewer; player 1's light

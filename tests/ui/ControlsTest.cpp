@@ -94,6 +94,15 @@ protected:
     }
 };
 
+// Waits until the window of `probe` has painted what it had pending: repaints `probe` and waits
+// for that, which the window paints in the same pass as every other widget marked for it.
+void WaitForPendingPaints(QWidget& probe)
+{
+    PaintLog log(probe);
+    probe.update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !log.painted.isEmpty(); }, 20000));
+}
+
 class Controls : public testing::Test {
 protected:
     void SetUp() override
@@ -326,23 +335,25 @@ TEST_F(Controls, ListRepaintsOnlyTheLineItAddsNeverTheLinesAlreadyShown)
     const auto shown = [&](int row) {
         return area.rect().intersects(list.visualItemRect(list.item(row)));
     };
+    // A button beside the list shows when the window has painted what an added line caused.
+    auto& probe = window->Control<QWidget>("CmdGo");
     list.AddLine(QStringLiteral("first"));
-    QTest::qWait(50);
+    WaitForPendingPaints(probe);
     {
         PaintLog log(area);
         list.AddLine(QStringLiteral("second"));
-        QTest::qWait(50);
+        WaitForPendingPaints(probe);
         EXPECT_EQ(log.painted, QRegion(list.visualItemRect(list.item(1)) & area.rect()));
     }
     // Past the visible part (the scroll bar appears on the way), an added line repaints
     // nothing in the list; only the scroll bar's range grows.
     while (shown(list.count() - 1))
         list.AddLine(QStringLiteral("line %1").arg(list.count() + 1));
-    QTest::qWait(50);
+    WaitForPendingPaints(probe);
     const int range = list.verticalScrollBar()->maximum();
     PaintLog log(area);
     list.AddLine(QStringLiteral("below"));
-    QTest::qWait(50);
+    WaitForPendingPaints(probe);
     EXPECT_TRUE(log.painted.isEmpty()) << log.painted.boundingRect().height();
     EXPECT_GT(list.verticalScrollBar()->maximum(), range);
     EXPECT_TRUE(shown(0));
@@ -359,7 +370,7 @@ TEST_F(Controls, ListDrawsLinesAddedOneByOneAsAWholeRepaintWould)
                             "five",  "six",       "seven", "eight", "nine"};
     for (const QString& line : lines) {
         list.AddLine(line);
-        QTest::qWait(50);
+        WaitForPendingPaints(window->Control<QWidget>("CmdGo"));
         const QImage drawn = window->screen()
                                  ->grabWindow(window->winId(), at.x(), at.y(), list.width(),
                                               list.height())

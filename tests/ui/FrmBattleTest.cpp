@@ -377,13 +377,37 @@ TEST_F(BattleWindow, KeysReachTheBoutWhateverHasTheFocusAndStillReachTheFocusedC
 TEST_F(BattleWindow, NoTickReachesTheBoutWhileAMessageIsOpen)
 {
     StartAshAgainstBrock();
-    // A quick clock, so that many ticks fall due while the message is open.
-    The<Timer>("tmrGameClock").setInterval(5);
-    Click("CmdStop");
-    whileOpen = [] { QTest::qWait(60); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Choosing(); }, 2000));
-    // One tick ended the fight; no tick during its message ran a second time-out.
-    EXPECT_EQ(messages, std::vector<std::string>{"Game Over."});
+    for (const int move : {3, 1, 1, 3, 1}) {
+        Player1(move);
+        Player2(1);
+    }
+    // A quick clock, and a knock-out message that stays open until the clock has run out five
+    // times behind it. (A message opened by a tick itself cannot show this: Qt never fires a
+    // timer again while its own time-out is being handled.)
+    auto& clock = The<Timer>("tmrGameClock");
+    clock.setInterval(5);
+    int timeouts = 0;
+    QObject::connect(&clock, &QTimer::timeout, [&] { ++timeouts; });
+    int timeoutsWhileOpen = 0;
+    std::size_t messagesWhileOpen = 0;
+    std::string clockWhileOpen;
+    whileOpen = [&] {
+        if (messages.size() != 1)
+            return;
+        const int from = timeouts;
+        if (QTest::qWaitFor([&] { return timeouts >= from + 5; }, 20000))
+            timeoutsWhileOpen = timeouts - from;
+        messagesWhileOpen = messages.size();
+        clockWhileOpen = Readout(Clock);
+    };
+    Player1(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Choosing(); }, 30000));
+    EXPECT_GE(timeoutsWhileOpen, 5);
+    // No tick during the knock-out message moved the clock or ended the fight; the first one
+    // after it ended the fight.
+    EXPECT_EQ(clockWhileOpen, "500");
+    EXPECT_EQ(messagesWhileOpen, 1u);
+    EXPECT_EQ(messages, (std::vector<std::string>{"GAME OVER!  Ash WINS!!!", "Game Over."}));
     EXPECT_EQ(Readout(Clock), "000");
 }
 
@@ -396,7 +420,15 @@ TEST_F(BattleWindow, ClosingTheWindowDuringAFightEndsItSilently)
     The<Timer>("tmrGameClock").setInterval(5);
     window->close();
     EXPECT_FALSE(window->IsLoaded());
-    QTest::qWait(40);
+    // A timer of the same interval started after the clock runs out after it: once it has
+    // run out five times, so would the clock have, had closing left it running.
+    int probeTimeouts = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] { ++probeTimeouts; });
+    probe.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return probeTimeouts >= 5; }, 20000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(messages.empty());

@@ -4,12 +4,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace brawl {
 namespace {
@@ -29,6 +33,7 @@ private:
 };
 
 struct SeenBox {
+    bool opened = false;
     QString title;
     QString text;
     Qt::TextFormat format = Qt::AutoText;
@@ -37,27 +42,61 @@ struct SeenBox {
     bool modal = false;
 };
 
-// Reads the open box, then dismisses it with its OK button.
-void DismissAfter(int ms, SeenBox& seen)
-{
-    QTimer::singleShot(ms, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.format = box->textFormat();
-        seen.buttons = static_cast<int>(box->buttons().size());
-        seen.icon = box->icon();
-        seen.modal = box->isModal();
-        box->button(QMessageBox::Ok)->click();
-    });
-}
+// Watches for the program's message box while a test shows one: once `ready` holds, reads
+// the open dialog into `seen` and closes it, with its OK button where it has one. It only
+// records, so whatever the test finds wrong with the box afterwards, the box is closed and
+// Show returns; a box that is not modal is found among the windows as well.
+class Dismisser {
+public:
+    explicit Dismisser(SeenBox& seen, std::function<bool()> ready = [] { return true; })
+    {
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, [&seen, ready = std::move(ready)] {
+            QDialog* dialog = OpenDialog();
+            if (dialog == nullptr || !ready())
+                return;
+            seen.opened = true;
+            seen.title = dialog->windowTitle();
+            seen.modal = dialog->isModal();
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (box == nullptr) {
+                dialog->reject();
+                return;
+            }
+            seen.text = box->text();
+            seen.format = box->textFormat();
+            seen.buttons = static_cast<int>(box->buttons().size());
+            seen.icon = box->icon();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        });
+        poll_.start();
+    }
+
+private:
+    static QDialog* OpenDialog()
+    {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            return modal;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+
+private:
+    QTimer poll_;
+};
 
 TEST(MessageBox, RealBoxShowsThePlainTextUnderTheTitleWithOneOkButton)
 {
     SeenBox seen;
-    DismissAfter(50, seen);
+    const Dismisser dismisser(seen);
     MessageBox::Show(nullptr, std::string("GAME OVER!  <b>Ash</b>\r\nwins"));
+    ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.title, QStringLiteral("brawlQuasar"));
     EXPECT_EQ(seen.text, QStringLiteral("GAME OVER!  <b>Ash</b>\nwins"));
     EXPECT_EQ(seen.format, Qt::PlainText);
@@ -73,10 +112,16 @@ TEST(MessageBox, TimerTicksAreDroppedWhileABoxIsOpenAndResumeAfterwards)
     window.Show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.ticks >= 2; }));
 
+    // The box stays open until the window's timer has run out five times behind it.
+    int timeouts = 0;
+    QObject::connect(&window.Control<Timer>("tmrClock"), &QTimer::timeout,
+                     [&] { ++timeouts; });
     SeenBox seen;
-    DismissAfter(200, seen);
+    const Dismisser dismisser(seen, [&] { return timeouts >= 5; });
     const int before = window.ticks;
     MessageBox::Show(&window, QStringLiteral("paused"));
+    ASSERT_TRUE(seen.opened);
+    EXPECT_GE(timeouts, 5);
     EXPECT_EQ(window.ticks, before);
 
     const int after = window.ticks;
