@@ -24,14 +24,18 @@ fight_to_knockout() {
         move=${moves[$((count[turn] % 3))]}
         count[turn]=$((count[turn] + 1))
         key=$([ "$turn" = 1 ] && echo "$move" || echo "KP_$move")
-        press "$key"
-        local passed=
-        for _ in $(seq 25); do
-            message_box >/dev/null && break
-            screenshot move
-            read_readouts
-            turn_passed_by "$turn" && { passed=1; break; }
-            sleep 0.2
+        # A key that a virtual keyboard lost is pressed once more; should the first press
+        # still arrive, the second comes when the other player is on turn and does nothing.
+        local passed= attempt
+        for attempt in 1 2; do
+            press "$key"
+            for _ in $(seq 25); do
+                message_box >/dev/null && break 2
+                screenshot move
+                read_readouts
+                turn_passed_by "$turn" && { passed=1; break 2; }
+                sleep 0.2
+            done
         done
         if [ -n "$passed" ]; then
             report "player $turn move $move ($key)"

@@ -19,10 +19,18 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_until wm_running || fail "openbox did not start"
 
 press() { xdotool key "$1"; }
+# Return goes again while the same box stays open: a slow machine may take it after 3 s.
+box_gone() { [ "$(message_box)" != "$1" ]; }
 dismiss() {
     wait_until message_box >/dev/null || fail "no message box ($1) appeared"
-    xdotool windowactivate --sync "$(message_box)" key Return
-    wait_briefly no_message_box || fail "the message box ($1) stayed open after Return"
+    local box attempt
+    box=$(message_box)
+    for attempt in 1 2 3; do
+        box_gone "$box" && break
+        xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
+        poll 30 box_gone "$box" && break
+    done
+    box_gone "$box" || fail "the message box ($1) stayed open after Return, $attempt times"
     printf '%-38s dismissed with Return\n' "message box ($1):"
 }
 # The value of the X property $2 of window $1, as xprop prints it after the "=".

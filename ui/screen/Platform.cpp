@@ -35,7 +35,8 @@ void ChoosePlatform()
 
 int Finish(int status)
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+    // "wayland" or "wayland-egl", the same client under two names.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return status;
     std::fflush(nullptr);
     std::_Exit(status);
