@@ -12,6 +12,9 @@ BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdoto
 BRAWL_TEST_PACKAGES+=(qt6-gtk-platformtheme)
 # The screen-reader test: a D-Bus session, the AT-SPI bus and its Python client.
 BRAWL_TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)
+# The tests in a Wayland session (headless sway, with and without XWayland, a virtual
+# keyboard and screenshots) and under a real window manager.
+BRAWL_TEST_PACKAGES+=(sway xwayland qt6-wayland wtype grim openbox)
 # Further packages only CI needs: the release's own clang with its libFuzzer runtime for the
 # fuzzing run, and hardening-check (devscripts) for the game's executable.
 BRAWL_CI_PACKAGES=(clang libclang-rt-dev devscripts)

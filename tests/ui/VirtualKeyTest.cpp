@@ -24,12 +24,13 @@ struct Press {
     quint32 scanCode;
     quint32 nativeModifiers;
     std::int16_t expected;
+    quint32 keysym = 0;  // the native virtual key; 0 where the platform passes none
 };
 
 void ExpectCodes(const std::vector<Press>& presses)
 {
     for (const Press& p : presses) {
-        const QKeyEvent event(QEvent::KeyPress, p.key, p.modifiers, p.scanCode, 0,
+        const QKeyEvent event(QEvent::KeyPress, p.key, p.modifiers, p.scanCode, p.keysym,
                               p.nativeModifiers);
         EXPECT_EQ(brawl::VirtualKeyOf(event), p.expected) << p.what;
     }
@@ -117,6 +118,57 @@ TEST(VirtualKey, OtherKeysHaveTheirCodesAndUnknownKeysNone)
          220},
         {"volume key", Qt::Key_VolumeUp, kNone, 123, 0, 0},
         {"unknown key", Qt::Key_unknown, kNone, 255, 0, 0},
+    });
+}
+
+// A keyboard that sends its own keymap (a virtual keyboard such as wtype, an on-screen one)
+// puts each symbol it types on a key code of its own choosing: 9 is Esc and 10 the 1 of a PC
+// board, 87 keypad 1, 24 the letter q.
+TEST(VirtualKey, DigitsAndNamedKeysKeepTheirCodesWhateverKeyCodeCarriesThem)
+{
+    ExpectCodes({
+        {"1 on the keymap's first key code", Qt::Key_1, kNone, 9, 0, 49},
+        {"2 on the code of keypad 1", Qt::Key_2, kNone, 87, kXNumLock, 50},
+        {"3 on the code of the letter q", Qt::Key_3, kNone, 24, 0, 51},
+        {"4 on a code past every PC key", Qt::Key_4, kNone, 250, 0, 52},
+        {"0 on the code of Esc", Qt::Key_0, kNone, 9, 0, 48},
+        {"keypad 1 on the code of Esc", Qt::Key_1, kKeypad, 9, 0, 97},
+        {"keypad 2 on the code of the number row's 1", Qt::Key_2, kKeypad, 10, 0, 98},
+        {"keypad 3 on a code past every PC key", Qt::Key_3, kKeypad, 250, kXNumLock, 99},
+        {"keypad 4 on the code of keypad 1", Qt::Key_4, kKeypad, 87, 0, 100},
+        // No digit symbol: the position decides, as on a PC board.
+        {"& on the number row's 1", Qt::Key_Ampersand, kNone, 10, 0, 49},
+        {"keypad End on the code of keypad 1", Qt::Key_End, kKeypad, 87, 0, 35},
+        {"Esc on the keymap's first key code", Qt::Key_Escape, kNone, 9, 0, 27},
+        // Keys Qt names are the same on every layout, wherever the keymap puts them.
+        {"Return on the code of the number row's 1", Qt::Key_Return, kNone, 10, 0, 13},
+        {"Down on the code of the number row's 2", Qt::Key_Down, kNone, 11, 0, 40},
+        {"Space on the code of the number row's 3", Qt::Key_Space, kNone, 12, 0, 32},
+        {"F1 on the code of keypad 1", Qt::Key_F1, kNone, 87, kXNumLock, 112},
+    });
+}
+
+// X keysyms, the native virtual key on xcb and Wayland.
+constexpr quint32 kSym1 = 0x31;
+constexpr quint32 kSymKeypad1 = 0xffb1;
+constexpr quint32 kSymKeypad4 = 0xffb4;
+constexpr quint32 kSymKeypadEnd = 0xff9c;
+constexpr quint32 kSymAmpersand = 0x26;
+
+// Qt on Wayland reports the keysym but no Qt::KeypadModifier: a keypad digit arrives as a
+// plain Qt::Key_1.
+TEST(VirtualKey, TheKeysymTellsKeypadFromNumberRowWhereQtDoesNot)
+{
+    ExpectCodes({
+        {"keypad 1, Num Lock on", Qt::Key_1, kNone, 87, kXNumLock, 97, kSymKeypad1},
+        {"keypad 4 of a keymap of its own", Qt::Key_4, kNone, 9, 0, 100, kSymKeypad4},
+        {"keypad 1, Num Lock off", Qt::Key_End, kNone, 87, 0, 35, kSymKeypadEnd},
+        {"Shift+keypad 1, Num Lock on", Qt::Key_End, Qt::ShiftModifier, 87, kXNumLock | kXShift,
+         97, kSymKeypadEnd},
+        {"1 of a keymap of its own", Qt::Key_1, kNone, 9, 0, 49, kSym1},
+        {"number row 1", Qt::Key_1, kNone, 10, 0, 49, kSym1},
+        {"French number row 1", Qt::Key_Ampersand, kNone, 10, 0, 49, kSymAmpersand},
+        {"keypad 1 on xcb, flagged as keypad", Qt::Key_1, kKeypad, 87, kXNumLock, 97, kSymKeypad1},
     });
 }
 

@@ -124,6 +124,46 @@ constexpr std::array kQtKeypadKeys{
 
 bool IsLatinLetter(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
 
+// X keysyms, which xcb and Wayland both pass as the native virtual key: the digits, the
+// keypad's digits and the whole keypad block (KP_Space to KP_Equal).
+constexpr quint32 kKeysym0 = 0x30;
+constexpr quint32 kKeysym9 = 0x39;
+constexpr quint32 kKeysymKeypad0 = 0xffb0;
+constexpr quint32 kKeysymKeypad9 = 0xffb9;
+constexpr quint32 kKeysymKeypadFirst = 0xff80;
+constexpr quint32 kKeysymKeypadLast = 0xffbd;
+
+// Whether the press came from the keypad. Qt marks it with Qt::KeypadModifier on xcb and the
+// offscreen platform but not on Wayland, where the keysym tells.
+bool IsKeypad(const QKeyEvent& event)
+{
+    const quint32 keysym = event.nativeVirtualKey();
+    return event.modifiers().testFlag(Qt::KeypadModifier)
+           || (keysym >= kKeysymKeypadFirst && keysym <= kKeysymKeypadLast);
+}
+
+// The code of a key whose symbol is a digit, by the symbol alone: a keyboard that brings its
+// own keymap (a virtual keyboard, an on-screen one) numbers its keys its own way, so its key
+// codes say nothing of where the key sits. A keypad digit is only typed while Num Lock is on;
+// with it off the same key types End, Down and the like. The keysym decides where the event
+// carries one; otherwise key() and the keypad flag. Returns 0 for any other symbol.
+std::int16_t DigitCode(const QKeyEvent& event, bool keypad)
+{
+    const quint32 keysym = event.nativeVirtualKey();
+    if (keysym >= kKeysym0 && keysym <= kKeysym9)
+        return static_cast<std::int16_t>(48 + (keysym - kKeysym0));
+    if (keysym >= kKeysymKeypad0 && keysym <= kKeysymKeypad9)
+        return static_cast<std::int16_t>(96 + (keysym - kKeysymKeypad0));
+    const int key = event.key();
+    if (keysym != 0 || key < Qt::Key_0 || key > Qt::Key_9)
+        return 0;
+    return static_cast<std::int16_t>((keypad ? 96 : 48) + (key - Qt::Key_0));
+}
+
+// Whether the key means the same on every layout, and so has the same code: the space bar,
+// and the keys Qt names rather than by a character (Esc, Return, the arrows, F1, Shift).
+bool IsNamedKey(int key) { return key == Qt::Key_Space || key >= Qt::Key_Escape; }
+
 std::int16_t PhysicalKeyCode(quint32 scanCode, quint32 nativeModifiers)
 {
     const auto keypad = std::ranges::find(kNumLockKeys, scanCode, &KeypadKey::scanCode);
@@ -147,12 +187,21 @@ std::int16_t VirtualKeyOf(const QKeyEvent& event)
     // although it sits where a US board has Q.
     if (IsLatinLetter(key))
         return static_cast<std::int16_t>(key);
+    const bool keypad = IsKeypad(event);
+    if (const std::int16_t digit = DigitCode(event, keypad); digit != 0)
+        return digit;
+    // A keypad key's name depends on Num Lock (keypad 1 is End with it off, and with it on
+    // while Shift is held), so it is read by position below.
+    if (IsNamedKey(key) && !keypad) {
+        if (const std::int16_t named = Lookup(kQtKeys, key); named != 0)
+            return named;
+    }
     if (event.nativeScanCode() != 0) {
         const std::int16_t code = PhysicalKeyCode(event.nativeScanCode(), event.nativeModifiers());
         if (code != 0)
             return code;
     }
-    return QtKeyCode(key, event.modifiers().testFlag(Qt::KeypadModifier));
+    return QtKeyCode(key, keypad);
 }
 
 }  // namespace brawl
