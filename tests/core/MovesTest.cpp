@@ -30,6 +30,7 @@ TEST_F(Moves, AshAgainstBrockPlaysOutWordForWord)
         std::string sentence;
         Calls readouts;
         State after;
+    // clang-format off
     } steps[] = {
         {P1Move3, ScriptedRandom::Heavy(150), "Ash used Pikachu on Brock for 150 HP Damage!",
          {"points 1: 6 10 10", "points 2: 4 5 10"}, {600, 450, -1, 0, 0, -1, 2, 0}},
@@ -47,6 +48,7 @@ TEST_F(Moves, AshAgainstBrockPlaysOutWordForWord)
         {P1Move3, ScriptedRandom::Heavy(184), tired,
          {"points 1: 5 7 10", "points 2: 4 3 3"}, {570, 433, -1, -1, -3, 3, 2, -3}},
     };
+    // clang-format on
     int step = 0;
     for (const auto& s : steps) {
         ++step;
@@ -73,6 +75,7 @@ TEST_F(Moves, ModifiersApplyInTheirOrderAndRoundHalvesToEven)
         bool weakened;
         bool guarded;
         int damage;
+    // clang-format off
     } cases[] = {
         {1, 25, false, false, 25}, {1, 74, false, false, 74},
         {1, 25, true, false, 12},  {1, 27, true, false, 14},  {1, 74, true, false, 37},
@@ -86,6 +89,7 @@ TEST_F(Moves, ModifiersApplyInTheirOrderAndRoundHalvesToEven)
         {3, 184, false, true, 138},
         {3, 135, true, true, 51},    {3, 184, true, true, 69},
     };
+    // clang-format on
     for (const auto& c : cases) {
         StartFight();
         bout.AttackDown01 = c.weakened ? 2 : 0;
@@ -124,12 +128,14 @@ TEST_F(Moves, HeavyHitNeedsTwoOtherMovesOfRest)
         int move; // Ash's
         bool hits;
         int tiredAfter;
+    // clang-format off
     } moves[] = {
         {3, true, 2},  {3, false, 2},                // twice in a row: the second is too tired
         {1, false, 1}, {3, false, 2},                // one move of rest is not enough and restarts the wait
         {1, false, 1}, {4, false, 0}, {3, true, 2},  // two are
         {2, false, 1}, {2, false, 0}, {2, false, -1}, {3, true, 2},
     };
+    // clang-format on
     int step = 0;
     for (const auto& m : moves) {
         ++step;

@@ -59,6 +59,7 @@ constexpr int kMoveKeys = 16;
 
 const std::vector<KeyKind>& Keys()
 {
+    // clang-format off
     static const std::vector<KeyKind> keys = [] {
         std::vector<KeyKind> all;
         const int shifted[] = {Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign, Qt::Key_Dollar};
@@ -118,6 +119,7 @@ const std::vector<KeyKind>& Keys()
         all.push_back({"Delete", Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"), 119, 0});
         return all;
     }();
+    // clang-format on
     return keys;
 }
 

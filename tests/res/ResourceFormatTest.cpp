@@ -42,6 +42,7 @@ struct BmpCase {
     unsigned paletteEntries;
 };
 
+// clang-format off
 const BmpCase kBitmaps[] = {
     {"1", 50, 75, 24, 0, 0},        {"2", 50, 75, 24, 0, 0},     {"3", 50, 75, 24, 0, 0},
     {"4", 50, 75, 24, 0, 0},        {"5", 50, 75, 24, 0, 0},     {"6", 50, 75, 24, 0, 0},
@@ -51,6 +52,7 @@ const BmpCase kBitmaps[] = {
     {"FRANTICSIGILTORVELQ", 200, 440, 8, 1, 256}, {"DUSKTABBY", 200, 289, 8, 1, 255},
     {"ZESTRAHOPPLE", 180, 336, 8, 1, 256},
 };
+// clang-format on
 
 // Walks BI_RLE8 data: every row must decode to exactly `width` valid indices and end with an
 // end-of-line marker, the last with end-of-bitmap, and nothing may follow it.

@@ -35,6 +35,7 @@ constexpr std::uint32_t Green = 0x00FF00;
 
 // One control of each kind, listed front to back; the label on the rectangle and the label
 // under the button overlap on purpose.
+// clang-format off
 constexpr ControlRow Table[] = {
     {.name = "LblOnShape", .kind = ControlKind::Label, .left = 150, .top = 150, .width = 1500,
      .height = 450, .caption = "MMMMMM", .fore = Yellow, .font = {"Arial", 15.75, true}},
@@ -70,6 +71,7 @@ constexpr ControlRow Table[] = {
      .height = 300, .caption = "English", .flags = flag::Chosen, .parent = "FraBox"},
     {.name = "tmrTick", .kind = ControlKind::Timer, .flags = flag::Disabled, .interval = 20},
 };
+// clang-format on
 
 constexpr FormDesign Design{.caption = "Controls", .width = 7500, .height = 6000, .back = 0x000000,
                         .border = Border::FixedSingle, .controls = Table};
@@ -142,11 +144,13 @@ TEST(Fonts, ArialFacesRenderWithTheBundledMetricTwins)
         FontDesign design;
         const char* family;
         bool bold;
+    // clang-format off
     } cases[] = {
         {{"Arial", 15.75, false, false}, "Liberation Sans", false},
         {{"Arial Narrow", 18, true, true}, "Liberation Sans Narrow", true},
         {{"Arial Black", 21.75, false, true}, "Liberation Sans", true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const QFont font = Fonts::Of(c.design);
         const QFontInfo info(font);
@@ -161,12 +165,14 @@ TEST_F(Controls, ArePlacedInPixelsFromTheirTwips)
     const struct {
         const char* name;
         QRect pixels;
+    // clang-format off
     } cases[] = {
         {"LblOnShape", {10, 10, 100, 30}}, {"CmdGo", {300, 0, 100, 30}},
         {"CmbPick", {300, 40, 100, 30}},   {"LstLog", {300, 80, 160, 60}},
         {"FraBox", {300, 150, 160, 80}},   {"OptIn", {10, 20, 100, 20}},  // within the frame
         {"ImgStretch", {0, 120, 25, 43}},  {"LinRule", {0, 350, 101, 1}},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(window->Control<QWidget>(c.name).geometry(), c.pixels) << c.name;
     EXPECT_EQ(window->size(), QSize(500, 400));

@@ -15,6 +15,7 @@
 namespace brawl {
 namespace {
 
+// clang-format off
 constexpr ControlRow Table[] = {
     {.name = "LblNote", .kind = ControlKind::Label, .left = 300, .top = 300, .width = 1500,
      .height = 300, .caption = "note", .parent = "FraMain"},
@@ -25,6 +26,7 @@ constexpr ControlRow Table[] = {
     {.name = "FraMain", .kind = ControlKind::Frame, .left = 150, .top = 150, .width = 3000,
      .height = 1800},
 };
+// clang-format on
 
 constexpr FormDesign Design{.caption = "Probe", .width = 3300, .height = 2100,
                         .border = Border::DialogNoTitle, .inTaskbar = false, .centred = true,

@@ -31,6 +31,7 @@ std::int16_t Lookup(const std::array<KeyRun, N>& runs, int key)
 
 // X keycodes of a standard PC keyboard (evdev numbering, which xcb and Wayland both report
 // as the native scan code), named by the key's place on a US board.
+// clang-format off
 constexpr std::array kPhysicalKeys{
     One(9, 27),                                           // Esc
     KeyRun{10, 18, 49},                                   // number row 1..9
@@ -62,6 +63,7 @@ constexpr std::array kPhysicalKeys{
     One(133, 91), One(134, 92), One(135, 93),             // left and right Windows keys, Menu
     KeyRun{191, 202, 124},                                // F13..F24
 };
+// clang-format on
 
 // Keypad keys whose meaning follows Num Lock: the digit (or decimal point) with it on,
 // the navigation key printed below it with it off.
@@ -71,12 +73,14 @@ struct KeypadKey {
     std::int16_t numLockOff;
 };
 
+// clang-format off
 constexpr std::array kNumLockKeys{
     KeypadKey{79, 103, 36}, KeypadKey{80, 104, 38}, KeypadKey{81, 105, 33}, // 7 8 9
     KeypadKey{83, 100, 37}, KeypadKey{84, 101, 12}, KeypadKey{85, 102, 39}, // 4 5 6
     KeypadKey{87, 97, 35},  KeypadKey{88, 98, 40},  KeypadKey{89, 99, 34},  // 1 2 3
     KeypadKey{90, 96, 45},  KeypadKey{91, 110, 46},                          // 0 .
 };
+// clang-format on
 
 // Num Lock's bit in the X modifier state (Mod2), which xcb and Wayland pass as the native
 // modifiers.
@@ -84,6 +88,7 @@ constexpr quint32 kNumLockMask = 0x10;
 
 // Keys named by Qt, for events that carry no scan code. Characters that a US board types
 // with Shift count as the key they are on, so that held Shift does not change the code.
+// clang-format off
 constexpr std::array kQtKeys{
     KeyRun{Qt::Key_0, Qt::Key_9, 48},
     KeyRun{Qt::Key_A, Qt::Key_Z, 65},
@@ -113,14 +118,17 @@ constexpr std::array kQtKeys{
     One(Qt::Key_BracketRight, 221), One(Qt::Key_BraceRight, 221),
     One(Qt::Key_Apostrophe, 222), One(Qt::Key_QuoteDbl, 222),
 };
+// clang-format on
 
 // Keys Qt reports with Qt::KeypadModifier whose code differs from the main keyboard's.
 // Navigation keys of the keypad (Num Lock off) share their main-keyboard codes.
+// clang-format off
 constexpr std::array kQtKeypadKeys{
     KeyRun{Qt::Key_0, Qt::Key_9, 96},
     One(Qt::Key_Asterisk, 106), One(Qt::Key_Plus, 107), One(Qt::Key_Minus, 109),
     One(Qt::Key_Period, 110), One(Qt::Key_Comma, 110), One(Qt::Key_Slash, 111),
 };
+// clang-format on
 
 bool IsLatinLetter(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
 

@@ -28,6 +28,7 @@ constexpr FontDesign Arial(double points, bool boldItalic)
     return {"Arial", points, boldItalic, boldItalic};
 }
 
+// clang-format off
 constexpr ControlRow Controls[] = {
     {.name = "CmdProfile", .kind = ControlKind::Button, .left = 3720, .top = 240, .width = 1935,
      .height = 615, .caption = "Character Profiles!!!", .back = 0xFF8000, .font = Arial(12, true),
@@ -125,6 +126,7 @@ constexpr ControlRow Controls[] = {
     {.name = "ImgChar02", .kind = ControlKind::Picture, .left = 6240, .top = 1680, .width = 3000,
      .height = 3000, .picture = PlaceholderPicture, .accessibleName = "Fighter 2 portrait"},
 };
+// clang-format on
 
 constexpr FormDesign Design{.caption = version::Title, .width = 9300, .height = 6735,
                             .back = 0x000000, .border = Border::FixedSingle, .inTaskbar = true,
@@ -141,12 +143,14 @@ struct Side {
     const char* pointsFrame;            // holds the hit points in words for screen readers
 };
 
+// clang-format off
 constexpr Side Sides[] = {
     {"CmbChar01", "LblChar1Attack", "ImgChar01", 0, "ShpBacklight1",
      {"ImgChar11", "ImgChar12", "ImgChar13"}, "Shape1"},
     {"CmbChar02", "LblChar2attack", "ImgChar02", 2280, "ShpBacklight2",
      {"ImgChar21", "ImgChar22", "ImgChar23"}, "Shape2"},
 };
+// clang-format on
 
 // The Bout names players 1 and 2 only.
 const Side& SideOf(std::int16_t player) { return Sides[player == 1 ? 0 : 1]; }

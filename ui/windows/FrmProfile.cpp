@@ -30,6 +30,7 @@ constexpr const char* OpeningNote =
 // Front to back. The units frame and its options only show that heights and weights are in
 // feet, inches and pounds: they stay disabled. OptMetric lies over the frame without being
 // inside it. The chooser is the only control that takes the focus.
+// clang-format off
 constexpr ControlRow Controls[] = {
     {.name = "OptMetric", .kind = ControlKind::Option, .left = 5760, .top = 960, .width = 1095,
      .height = 255, .caption = "Metric", .fore = Blue, .back = Black, .font = UnitsFont,
@@ -68,6 +69,7 @@ constexpr ControlRow Controls[] = {
     {.name = "Shape1", .kind = ControlKind::Rectangle, .left = 120, .top = 120, .width = 7215,
      .height = 7215, .fore = Green, .accessibleName = "Profile border"},
 };
+// clang-format on
 
 constexpr FormDesign Design{.caption = "Form1", .width = 7485, .height = 7485, .back = Black,
     .border = Border::None, .inTaskbar = false, .centred = true, .controls = Controls};

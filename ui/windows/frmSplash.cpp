@@ -13,6 +13,7 @@ constexpr FontDesign NoticeFont{"Arial", 9, true, true};
 // Every label lies inside Frame1 and takes no click, so a click on a label does nothing while
 // one on the frame between them opens the battle window. The sized-to-text labels keep their
 // left and top edges when Form_Load changes their texts.
+// clang-format off
 constexpr ControlRow Controls[] = {
     {.name = "Label2", .kind = ControlKind::Label, .left = 240, .top = 3600, .width = 6615,
      .height = 975,
@@ -51,6 +52,7 @@ constexpr ControlRow Controls[] = {
     {.name = "Frame1", .kind = ControlKind::Frame, .left = 120, .top = 120, .width = 7080,
      .height = 4650, .back = 0x000000, .accessibleName = "Splash panel"},
 };
+// clang-format on
 
 constexpr FormDesign Design{.caption = "", .width = 7380, .height = 4935, .back = 0x000000,
     .border = Border::DialogNoTitle, .inTaskbar = false, .centred = true, .keyPreview = true,

@@ -5,6 +5,7 @@
 
 #include <array>
 
+// clang-format off
 namespace brawl {
 
 // A tabby cat-person artist at dusk: striped fur, a beret between the ears, a paint-smudged
@@ -110,3 +111,4 @@ QImage PaintDusktabby()
 }
 
 }
+// clang-format on

@@ -5,6 +5,7 @@
 
 #include <array>
 
+// clang-format off
 namespace brawl {
 
 // An eccentric man at his desk late at night: wild hair, glasses flashing with the screen's
@@ -132,3 +133,4 @@ QImage PaintFranticSigilTorvelQ()
 }
 
 }
+// clang-format on

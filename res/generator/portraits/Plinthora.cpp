@@ -5,6 +5,7 @@
 
 #include <array>
 
+// clang-format off
 namespace brawl {
 namespace {
 
@@ -126,3 +127,4 @@ QImage PaintPlinthora()
 }
 
 }
+// clang-format on

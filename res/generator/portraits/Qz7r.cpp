@@ -3,6 +3,7 @@
 #include "res/generator/Canvas.h"
 #include "res/generator/Shapes.h"
 
+// clang-format off
 namespace brawl {
 
 // A hooded reptile-man by moonlight: scaly green face in the hood's shadow, glowing slit eyes,
@@ -118,3 +119,4 @@ QImage PaintQz7r()
 }
 
 }
+// clang-format on

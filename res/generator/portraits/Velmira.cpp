@@ -5,6 +5,7 @@
 
 #include <array>
 
+// clang-format off
 namespace brawl {
 
 // A furious woman from a future Earth: violet hair in a sharp cut, brows down, shouting, an
@@ -120,3 +121,4 @@ QImage PaintVelmira()
 }
 
 }
+// clang-format on

@@ -5,6 +5,7 @@
 
 #include <array>
 
+// clang-format off
 namespace brawl {
 namespace {
 
@@ -127,3 +128,4 @@ QImage PaintZestraHopple()
 }
 
 }
+// clang-format on
