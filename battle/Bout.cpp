@@ -19,12 +19,12 @@ constexpr double GuardFactor = 0.75;
 constexpr std::int16_t WeakenTurns = 2;
 constexpr std::int16_t GuardTurns = 5;
 constexpr std::int16_t CoolDownMoves = 2;
-constexpr std::array<std::int16_t, 3> FirstMoveKey{0, 49, 97}; // by player
+constexpr std::array<std::int16_t, 3> FirstMoveKey{0, 49, 97};  // by player
 
 std::int16_t Saturated(int value)
 {
-    return static_cast<std::int16_t>(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
-                                                     std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(std::clamp<int>(
+        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 void CountDown(std::int16_t& counter)
@@ -70,9 +70,12 @@ std::string StillInEffectSentence(const std::string& actor, const std::string& m
     return actor + "'s " + move + " is still in effect!";
 }
 
-} // namespace
+}  // namespace
 
-Bout::Bout(BoutView& view, RandomSource& random) : view_(view), random_(random) {}
+Bout::Bout(BoutView& view, RandomSource& random)
+    : view_(view),
+      random_(random)
+{}
 
 void Bout::Load()
 {
@@ -316,4 +319,4 @@ void Bout::Attack4(std::int16_t row, std::int16_t player)
     Report(sentence);
 }
 
-} // namespace brawl
+}  // namespace brawl

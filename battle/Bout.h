@@ -28,7 +28,7 @@ public:
     static constexpr std::uint32_t LitPlayer2 = 0x0000FF;
     static constexpr std::uint32_t Unlit = 0x000000;
 
-    Bout(BoutView& view, RandomSource& random);   // both outlive the Bout
+    Bout(BoutView& view, RandomSource& random);  // both outlive the Bout
     Bout(const Bout&) = delete;
     Bout& operator=(const Bout&) = delete;
 
@@ -109,4 +109,4 @@ private:
     RandomSource& random_;
 };
 
-} // namespace brawl
+}  // namespace brawl

@@ -21,13 +21,13 @@ public:
     virtual void AddHistory(const std::string& text) = 0;
     virtual void SetMoveCaption(const std::string& text) = 0;
     // A hit-point readout, player 1 or 2, hundreds digit first.
-    virtual void SetPointsPictures(std::int16_t player, std::int16_t hundreds,
-                                   std::int16_t tens, std::int16_t ones) = 0;
+    virtual void SetPointsPictures(std::int16_t player, std::int16_t hundreds, std::int16_t tens,
+                                   std::int16_t ones) = 0;
     virtual void SetClockPictures(std::int16_t minutes, std::int16_t tensOfSeconds,
                                   std::int16_t seconds) = 0;
-    virtual void SetTurnLight(std::int16_t player, std::uint32_t colour) = 0; // 0xRRGGBB
+    virtual void SetTurnLight(std::int16_t player, std::uint32_t colour) = 0;  // 0xRRGGBB
     // The text player 1's or 2's fighter chooser shows now; empty before a choice.
     virtual std::string ChosenName(std::int16_t player) = 0;
 };
 
-} // namespace brawl
+}  // namespace brawl

@@ -26,8 +26,8 @@ void ClockRandomSource::SeedFrom(std::chrono::system_clock::time_point when)
 
 float ClockRandomSource::UnitFromWord(std::uint32_t word)
 {
-    constexpr float Scale = 1.0f / 16777216.0f; // 2^-24
+    constexpr float Scale = 1.0f / 16777216.0f;  // 2^-24
     return static_cast<float>(word >> 8) * Scale;
 }
 
-} // namespace brawl
+}  // namespace brawl

@@ -6,8 +6,8 @@ namespace brawl {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    virtual float NextRandom() = 0;            // uniform, 0 <= r < 1, never 1
+    virtual float NextRandom() = 0;  // uniform, 0 <= r < 1, never 1
     virtual void SeedRandomFromClock() = 0;
 };
 
-} // namespace brawl
+}  // namespace brawl

@@ -54,7 +54,7 @@ void OneMove(benchmark::State& state)
     bout.Fighter02Name = "Brock";
     for (auto _ : state) {
         (bout.*Move)(3, 1);
-        bout.Points02 = Bout::StartingPoints; // keep every run a hit, never a knock-out
+        bout.Points02 = Bout::StartingPoints;  // keep every run a hit, never a knock-out
     }
 }
 BENCHMARK(OneMove<&Bout::Attack1>)->Name("PlainHit");
@@ -85,7 +85,7 @@ void WholeFight(benchmark::State& state)
 }
 BENCHMARK(WholeFight);
 
-} // namespace
-} // namespace brawl
+}  // namespace
+}  // namespace brawl
 
 BENCHMARK_MAIN();

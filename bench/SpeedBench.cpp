@@ -38,9 +38,9 @@ namespace {
 using namespace std::chrono_literals;
 
 // Places in the battle window, in pixels (twips / 15), from its control table.
-constexpr int StartX = 80, StartY = 84;      // CmdStart's centre
-constexpr int ProfileX = 312, ProfileY = 36;  // CmdProfile's centre
-constexpr Rect ClockBox{256, 72, 81, 57};     // Shape3, around the three clock digits
+constexpr int StartX = 80, StartY = 84;        // CmdStart's centre
+constexpr int ProfileX = 312, ProfileY = 36;   // CmdProfile's centre
+constexpr Rect ClockBox{256, 72, 81, 57};      // Shape3, around the three clock digits
 constexpr Rect SecondsDigit{312, 80, 17, 27};  // ImgSec1
 
 constexpr int FightMoves = 40;
@@ -75,7 +75,10 @@ double Percentile(std::vector<double> values, double share)
     return values[index];
 }
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+[[noreturn]] void Fail(const std::string& what)
+{
+    throw std::runtime_error(what);
+}
 
 const auto Anything = [](const Drawn&) { return true; };
 
@@ -135,7 +138,10 @@ WindowId OpenBattle(XSession& x, WindowId splash)
     return battle->window;
 }
 
-void Settled(XSession& x, WindowId window) { x.Settle(window, 40ms, Clock::now() + 2s); }
+void Settled(XSession& x, WindowId window)
+{
+    x.Settle(window, 40ms, Clock::now() + 2s);
+}
 
 GameRun RunGame(XSession& x, const std::string& program)
 {

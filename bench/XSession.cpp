@@ -1,10 +1,10 @@
 #include "bench/XSession.h"
 
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
 
 #include <poll.h>
 
@@ -16,23 +16,27 @@ namespace {
 
 // A window may be gone by the time a request about it arrives (a popup, a program that has
 // just been ended); such errors are expected here and are not fatal.
-int IgnoreError(Display*, XErrorEvent*) { return 0; }
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
 
 }  // namespace
 
 bool Rect::Within(const Rect& box) const
 {
-    return x >= box.x && y >= box.y && x + width <= box.x + box.width
-           && y + height <= box.y + box.height;
+    return x >= box.x && y >= box.y && x + width <= box.x + box.width &&
+           y + height <= box.y + box.height;
 }
 
 bool Rect::Meets(const Rect& other) const
 {
-    return x < other.x + other.width && other.x < x + width && y < other.y + other.height
-           && other.y < y + height;
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+           other.y < y + height;
 }
 
-XSession::XSession() : display_(XOpenDisplay(nullptr))
+XSession::XSession()
+    : display_(XOpenDisplay(nullptr))
 {
     if (display_ == nullptr)
         throw std::runtime_error("cannot open the X display (is DISPLAY set?)");
@@ -51,7 +55,10 @@ XSession::XSession() : display_(XOpenDisplay(nullptr))
     XSync(display_, False);
 }
 
-XSession::~XSession() { XCloseDisplay(display_); }
+XSession::~XSession()
+{
+    XCloseDisplay(display_);
+}
 
 void XSession::Forget()
 {

@@ -10,7 +10,8 @@ namespace {
 using RosterRow = std::array<const char*, FighterTable::FieldCount>;
 
 constexpr std::array<RosterRow, FighterTable::RowCount> Roster{{
-    {"Quibblix", "HarvestMoonChicken Summon", "Uncreative FanArt", "Uncreative Fanfic!", "PS2 Brag"},
+    {"Quibblix", "HarvestMoonChicken Summon", "Uncreative FanArt", "Uncreative Fanfic!",
+     "PS2 Brag"},
     {"Jessie", "Mallet", "Sing", "MegaMallet 3412 SE!", "MegaMallet 3412 SE!"},
     {"James", "Hair-pull", "Horrible Pun", "Victreebell", "Donuts"},
     {"Ash", "Punch", "BadgeBrag", "Pikachu", "Stubborness"},
@@ -24,15 +25,18 @@ constexpr std::array<RosterRow, FighterTable::RowCount> Roster{{
     {"Nurse Joy", "Hypodermic needle", "An\u00e6sthetic", "Mercy Killing", "Blue Shield"},
     {"Meowth", "Scratch", "Screech", "Fury Swipes!", "Lucky Charm"},
     {"QZ7R", "Bite", "Off-key Sing", "Crocodillian Fang!", "Scale Shield"},
-    {"Plinthora", "Fangirl Fire Soul", "Fangirl Deep Submerge", "Fangirl Renzokuken!", "Aku Ryo Tai San"},
+    {"Plinthora", "Fangirl Fire Soul", "Fangirl Deep Submerge", "Fangirl Renzokuken!",
+     "Aku Ryo Tai San"},
     {"Velmira", "Velmira", "a Loud Expletive", "LaserChop\u2122 Cutter", "Defender 2450 XE"},
-    {"Frantic Sigil Torvel Q", "Insane Charge", "Mindless Drivel", "Chibi Torvel Slap", "Foetal Curl-Up"},
+    {"Frantic Sigil Torvel Q", "Insane Charge", "Mindless Drivel", "Chibi Torvel Slap",
+     "Foetal Curl-Up"},
     {"Dusktabby", "Scratch", "Sketchbook Attack", "Reality Alter", "Whine"},
     {"Quilla 042", "Slam", "Annoying Rambling", "Exaggerating Talk", "Loud Scream"},
-    {"Zestra Hopple", "Pooey Doll", "Tutu Kojiro Doll", "Lifesize Brannoc Doll", "Bishounen Doll Shield"},
+    {"Zestra Hopple", "Pooey Doll", "Tutu Kojiro Doll", "Lifesize Brannoc Doll",
+     "Bishounen Doll Shield"},
 }};
 
-} // namespace
+}  // namespace
 
 void FighterTable::Fill()
 {
@@ -76,4 +80,4 @@ std::string FighterTable::ChangeAttack(std::string_view name, std::int16_t row) 
     return text;
 }
 
-} // namespace brawl
+}  // namespace brawl

@@ -36,4 +36,4 @@ private:
     std::array<std::array<std::string, RowCount>, FieldCount> cells_;
 };
 
-} // namespace brawl
+}  // namespace brawl

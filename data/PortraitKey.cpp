@@ -17,9 +17,10 @@ std::optional<std::string> PortraitKey(std::string_view name)
 std::string StoredPictureName(std::string_view key)
 {
     std::string stored{key};
-    std::transform(stored.begin(), stored.end(), stored.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    std::transform(stored.begin(), stored.end(), stored.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
     return stored;
 }
 
-} // namespace brawl
+}  // namespace brawl

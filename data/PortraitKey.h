@@ -33,4 +33,4 @@ std::optional<std::string> PortraitKey(std::string_view name);
 // as in pictures/FRANTICSIGILTORVELQ.bmp.
 std::string StoredPictureName(std::string_view key);
 
-} // namespace brawl
+}  // namespace brawl

@@ -105,7 +105,7 @@ const char* const Biographies[ProfileTable::LastProfile + 1] = {
     "dared to ask her why. Not twice.",
 };
 
-} // namespace
+}  // namespace
 
 // Names, heights (inches), weights (pounds) and ages (years) in row order. Some weights
 // and ages are deliberately texts: they read as jokes in the viewer's sentences.
@@ -132,8 +132,7 @@ ProfileTable::ProfileTable()
           {"Quilla042", Int16{42}, Int16{42}, Int16{42}, Biographies[18]},
           {"Zestra Hopple", Int16{64}, Int16{120}, Int16{20}, Biographies[19]},
       }}
-{
-}
+{}
 
 const ProfileValue& ProfileTable::operator()(std::int16_t field, std::int16_t row) const
 {
@@ -153,4 +152,4 @@ std::int16_t ProfileTable::FindProfileRow(std::string_view name) const
     return 0;
 }
 
-} // namespace brawl
+}  // namespace brawl

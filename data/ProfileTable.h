@@ -24,7 +24,13 @@ namespace brawl {
 // with the text functions of data/ProfileText.h.
 class ProfileTable {
 public:
-    enum Field : std::int16_t { Name = 1, Height, Weight, Age, Biography };
+    enum Field : std::int16_t {
+        Name = 1,
+        Height,
+        Weight,
+        Age,
+        Biography
+    };
 
     static constexpr std::int16_t FieldCount = 5;
     static constexpr std::int16_t LastProfile = 19;
@@ -46,4 +52,4 @@ private:
     std::array<Row, LastProfile + 1> rows_;
 };
 
-} // namespace brawl
+}  // namespace brawl

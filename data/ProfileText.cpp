@@ -23,4 +23,4 @@ std::string AgeText(const ProfileValue& age)
     return "Age: " + age.Shown() + " years";
 }
 
-} // namespace brawl
+}  // namespace brawl

@@ -19,4 +19,4 @@ std::string WeightText(const ProfileValue& weight);
 // "Age: <age> years": a number in plain decimal, a text unchanged.
 std::string AgeText(const ProfileValue& age);
 
-} // namespace brawl
+}  // namespace brawl

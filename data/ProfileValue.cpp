@@ -6,13 +6,21 @@
 
 namespace brawl {
 
-ProfileValue::ProfileValue(std::int16_t integer) : value_(integer) {}
+ProfileValue::ProfileValue(std::int16_t integer)
+    : value_(integer)
+{}
 
-ProfileValue::ProfileValue(double real) : value_(real) {}
+ProfileValue::ProfileValue(double real)
+    : value_(real)
+{}
 
-ProfileValue::ProfileValue(std::string text) : value_(std::move(text)) {}
+ProfileValue::ProfileValue(std::string text)
+    : value_(std::move(text))
+{}
 
-ProfileValue::ProfileValue(const char* text) : value_(std::string(text)) {}
+ProfileValue::ProfileValue(const char* text)
+    : value_(std::string(text))
+{}
 
 const std::string& ProfileValue::Text() const
 {
@@ -38,4 +46,4 @@ std::string ProfileValue::Shown() const
     return std::get<std::string>(value_);
 }
 
-} // namespace brawl
+}  // namespace brawl

@@ -36,4 +36,4 @@ private:
     std::variant<std::int16_t, double, std::string> value_;
 };
 
-} // namespace brawl
+}  // namespace brawl

@@ -27,4 +27,4 @@ std::int16_t RoundHalfToEven(double real)
     return static_cast<std::int16_t>(rounded);
 }
 
-} // namespace brawl
+}  // namespace brawl

@@ -9,4 +9,4 @@ namespace brawl {
 // nearest end; NaN gives 0.
 std::int16_t RoundHalfToEven(double real);
 
-} // namespace brawl
+}  // namespace brawl

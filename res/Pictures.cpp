@@ -44,7 +44,7 @@ QPixmap Digit(QStringView name, qreal pixelRatio)
     return picture;
 }
 
-}
+}  // namespace
 
 QPixmap Pictures::ByNumber(int number, qreal pixelRatio)
 {
@@ -79,4 +79,4 @@ QIcon Pictures::ProgramIcon()
     return QIcon(QStringLiteral(":/icons/brawlquasar.ico"));
 }
 
-}
+}  // namespace brawl

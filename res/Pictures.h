@@ -26,4 +26,4 @@ public:
     static QIcon ProgramIcon();
 };
 
-}
+}  // namespace brawl

@@ -8,7 +8,7 @@ namespace brawl::bmp {
 namespace {
 
 constexpr std::uint32_t kHeadersSize = 14 + 40;
-constexpr std::uint32_t kPixelsPerMetre = 3780; // 96 dots per inch
+constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 dots per inch
 constexpr unsigned kBiRgb = 0;
 constexpr unsigned kBiRle8 = 1;
 constexpr int kLongestRun = 255;
@@ -24,7 +24,7 @@ QByteArray Headers(int width, int height, unsigned bitCount, unsigned compressio
     le::Append32(out, offset);
     le::Append32(out, 40);
     le::Append32(out, static_cast<std::uint32_t>(width));
-    le::Append32(out, static_cast<std::uint32_t>(height)); // positive: bottom-up
+    le::Append32(out, static_cast<std::uint32_t>(height));  // positive: bottom-up
     le::Append16(out, 1);
     le::Append16(out, bitCount);
     le::Append32(out, compression);
@@ -56,7 +56,7 @@ void AppendLiterals(QByteArray& out, const std::uint8_t* row, int from, int coun
     }
 }
 
-}
+}  // namespace
 
 QByteArray Rgb24(const QImage& image)
 {
@@ -82,8 +82,8 @@ QByteArray EncodeRle8(const IndexedPicture& picture)
 {
     QByteArray out;
     for (int y = picture.height - 1; y >= 0; --y) {
-        const std::uint8_t* row = picture.pixels.data() +
-                                  static_cast<std::ptrdiff_t>(y) * picture.width;
+        const std::uint8_t* row =
+            picture.pixels.data() + static_cast<std::ptrdiff_t>(y) * picture.width;
         int literalStart = 0;
         int x = 0;
         while (x < picture.width) {
@@ -129,4 +129,4 @@ QByteArray Rle8(const IndexedPicture& picture)
     return out;
 }
 
-}
+}  // namespace brawl::bmp

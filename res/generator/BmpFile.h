@@ -18,4 +18,4 @@ QByteArray Rle8(const IndexedPicture& picture);
 // except the last, closed by end-of-bitmap (0, 1). Rows go bottom to top.
 QByteArray EncodeRle8(const IndexedPicture& picture);
 
-}
+}  // namespace brawl::bmp

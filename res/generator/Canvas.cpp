@@ -8,7 +8,7 @@
 namespace brawl {
 namespace {
 
-constexpr int kSamples = 4; // per pixel along each axis
+constexpr int kSamples = 4;  // per pixel along each axis
 
 struct Edge {
     double x0, y0, x1, y1;
@@ -20,14 +20,14 @@ int ToLevel(float value)
     return std::clamp(static_cast<int>(std::lround(value * 255.0f)), 0, 255);
 }
 
-}
+}  // namespace
 
 Canvas::Canvas(int width, int height, Rgba ground)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
               Rgba{ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a})
-{
-}
+{}
 
 template <typename Cover>
 void Canvas::Rasterise(const QPainterPath& path, Cover cover) const
@@ -122,8 +122,8 @@ void Canvas::Fill(const QPainterPath& path, const Paint& paint)
     });
 }
 
-void Canvas::Stroke(const QPainterPath& path, double width, const Paint& paint,
-                    Qt::PenCapStyle cap, Qt::PenJoinStyle join)
+void Canvas::Stroke(const QPainterPath& path, double width, const Paint& paint, Qt::PenCapStyle cap,
+                    Qt::PenJoinStyle join)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
@@ -171,4 +171,4 @@ QImage Canvas::ToImage() const
     return image;
 }
 
-}
+}  // namespace brawl

@@ -42,8 +42,8 @@ private:
 
     int width_;
     int height_;
-    std::vector<Rgba> pixels_; // premultiplied
-    std::vector<float> clip_;  // empty when drawing is not clipped
+    std::vector<Rgba> pixels_;  // premultiplied
+    std::vector<float> clip_;   // empty when drawing is not clipped
 };
 
-}
+}  // namespace brawl

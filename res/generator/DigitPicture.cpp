@@ -11,7 +11,7 @@ constexpr int kWidth = 50;
 constexpr int kHeight = 75;
 constexpr QRgb kGround = 0xFF000011;
 constexpr QRgb kLit = 0xFFEE0000;
-constexpr QRgb kLitUpperEdge = 0xFFB00000; // edges facing up or left catch more light
+constexpr QRgb kLitUpperEdge = 0xFFB00000;  // edges facing up or left catch more light
 constexpr QRgb kLitLowerEdge = 0xFF780000;
 constexpr QRgb kUnlit = 0xFF220000;
 
@@ -28,8 +28,8 @@ struct Bar {
             return false;
         }
         // Distance from the bar's long axis; each step outwards takes one pixel off each end.
-        const double across = horizontal ? std::abs(y - (top + bottom) / 2.0)
-                                         : std::abs(x - (left + right) / 2.0);
+        const double across =
+            horizontal ? std::abs(y - (top + bottom) / 2.0) : std::abs(x - (left + right) / 2.0);
         const double inset = across - 0.5;
         const double along = horizontal ? x : y;
         const int from = horizontal ? left : top;
@@ -40,13 +40,13 @@ struct Bar {
 
 // Segments a to g in bit order.
 constexpr std::array<Bar, 7> kBars{{
-    {10, 37, 5, 10, true},  // a
-    {37, 42, 8, 36, false}, // b
-    {37, 42, 38, 67, false}, // c
-    {7, 39, 67, 72, true},  // d
-    {4, 9, 38, 67, false},  // e
-    {4, 9, 8, 36, false},   // f
-    {10, 37, 35, 40, true}, // g
+    {10, 37, 5, 10, true},    // a
+    {37, 42, 8, 36, false},   // b
+    {37, 42, 38, 67, false},  // c
+    {7, 39, 67, 72, true},    // d
+    {4, 9, 38, 67, false},    // e
+    {4, 9, 8, 36, false},     // f
+    {10, 37, 35, 40, true},   // g
 }};
 
 constexpr std::array<unsigned, 10> kLit1To10{
@@ -65,7 +65,7 @@ constexpr std::array<unsigned, 10> kLit1To10{
         DigitPicture::F,
 };
 
-}
+}  // namespace
 
 unsigned DigitPicture::LitSegments(int number)
 {
@@ -104,4 +104,4 @@ QImage DigitPicture::Draw(unsigned litSegments, int scale)
     return image;
 }
 
-}
+}  // namespace brawl

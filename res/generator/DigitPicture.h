@@ -11,7 +11,15 @@ namespace brawl {
 class DigitPicture {
 public:
     // Segments a to g as bits 0 to 6.
-    enum Segment : unsigned { A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64 };
+    enum Segment : unsigned {
+        A = 1,
+        B = 2,
+        C = 4,
+        D = 8,
+        E = 16,
+        F = 32,
+        G = 64
+    };
 
     // The lit segments of digit picture 1 to 10 (10 reads 0).
     static unsigned LitSegments(int number);
@@ -21,4 +29,4 @@ public:
     static QImage Draw(unsigned litSegments, int scale = 1);
 };
 
-}
+}  // namespace brawl

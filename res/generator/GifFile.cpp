@@ -40,7 +40,7 @@ private:
     unsigned filled_ = 0;
 };
 
-}
+}  // namespace
 
 QByteArray EncodeLzw(const std::vector<std::uint8_t>& indices)
 {
@@ -88,9 +88,9 @@ QByteArray Single(const IndexedPicture& picture)
     QByteArray out("GIF89a");
     le::Append16(out, static_cast<unsigned>(picture.width));
     le::Append16(out, static_cast<unsigned>(picture.height));
-    le::Append8(out, 0xF7); // global table, 8-bit colour resolution, unsorted, 256 entries
-    le::Append8(out, 0);    // background colour index
-    le::Append8(out, 0);    // no aspect ratio
+    le::Append8(out, 0xF7);  // global table, 8-bit colour resolution, unsorted, 256 entries
+    le::Append8(out, 0);     // background colour index
+    le::Append8(out, 0);     // no aspect ratio
     for (std::size_t i = 0; i < 256; ++i) {
         const QRgb colour = i < picture.palette.size() ? picture.palette[i] : qRgb(0, 0, 0);
         le::Append8(out, static_cast<unsigned>(qRed(colour)));
@@ -102,7 +102,7 @@ QByteArray Single(const IndexedPicture& picture)
     le::Append16(out, 0);
     le::Append16(out, static_cast<unsigned>(picture.width));
     le::Append16(out, static_cast<unsigned>(picture.height));
-    le::Append8(out, 0); // no local table, not interlaced
+    le::Append8(out, 0);  // no local table, not interlaced
     le::Append8(out, kMinimumCodeSize);
     const QByteArray data = EncodeLzw(picture.pixels);
     for (qsizetype at = 0; at < data.size(); at += kSubBlock) {
@@ -115,4 +115,4 @@ QByteArray Single(const IndexedPicture& picture)
     return out;
 }
 
-}
+}  // namespace brawl::gif

@@ -19,4 +19,4 @@ QByteArray Single(const IndexedPicture& picture);
 // end-of-information code last.
 QByteArray EncodeLzw(const std::vector<std::uint8_t>& indices);
 
-}
+}  // namespace brawl::gif

@@ -24,8 +24,8 @@ void AppendRow(QByteArray& out, int width, unsigned bits, Value value)
     for (int x = 0; x < width; ++x) {
         const int bit = x * static_cast<int>(bits);
         const unsigned shift = 8 - bits - static_cast<unsigned>(bit % 8);
-        row[bit / 8] = static_cast<char>(static_cast<unsigned char>(row[bit / 8]) |
-                                         (value(x) << shift));
+        row[bit / 8] =
+            static_cast<char>(static_cast<unsigned char>(row[bit / 8]) | (value(x) << shift));
     }
     out.append(row);
 }
@@ -37,12 +37,12 @@ QByteArray Image(const IndexedPicture& image)
     QByteArray out;
     le::Append32(out, 40);
     le::Append32(out, static_cast<std::uint32_t>(image.width));
-    le::Append32(out, static_cast<std::uint32_t>(image.height * 2)); // picture and mask
+    le::Append32(out, static_cast<std::uint32_t>(image.height * 2));  // picture and mask
     le::Append16(out, 1);
     le::Append16(out, bits);
     le::Append32(out, 0);
-    le::Append32(out, static_cast<std::uint32_t>((Stride(image.width, bits) + Stride(image.width, 1)) *
-                                                 image.height));
+    le::Append32(out, static_cast<std::uint32_t>(
+                          (Stride(image.width, bits) + Stride(image.width, 1)) * image.height));
     le::Append32(out, 0);
     le::Append32(out, 0);
     le::Append32(out, 0);
@@ -56,7 +56,8 @@ QByteArray Image(const IndexedPicture& image)
     }
     auto seeThrough = [&image](int x, int y) {
         return !image.transparent.empty() &&
-               image.transparent[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+               image.transparent[static_cast<std::size_t>(y) *
+                                     static_cast<std::size_t>(image.width) +
                                  static_cast<std::size_t>(x)];
     };
     for (int y = image.height - 1; y >= 0; --y) {
@@ -70,13 +71,13 @@ QByteArray Image(const IndexedPicture& image)
     return out;
 }
 
-}
+}  // namespace
 
 QByteArray Group(const std::vector<IndexedPicture>& images)
 {
     QByteArray out;
     le::Append16(out, 0);
-    le::Append16(out, 1); // icon
+    le::Append16(out, 1);  // icon
     le::Append16(out, static_cast<unsigned>(images.size()));
     std::vector<QByteArray> bodies;
     for (const IndexedPicture& image : images) {
@@ -86,7 +87,7 @@ QByteArray Group(const std::vector<IndexedPicture>& images)
     for (std::size_t i = 0; i < images.size(); ++i) {
         const IndexedPicture& image = images[i];
         const unsigned bits = BitsPerPixel(image);
-        le::Append8(out, static_cast<unsigned>(image.width) % 256); // 256 is written as 0
+        le::Append8(out, static_cast<unsigned>(image.width) % 256);  // 256 is written as 0
         le::Append8(out, static_cast<unsigned>(image.height) % 256);
         le::Append8(out, (1u << bits) % 256);
         le::Append8(out, 0);
@@ -102,4 +103,4 @@ QByteArray Group(const std::vector<IndexedPicture>& images)
     return out;
 }
 
-}
+}  // namespace brawl::ico

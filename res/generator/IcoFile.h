@@ -14,4 +14,4 @@ namespace brawl::ico {
 // followed by its 1-bit transparency mask. Expects widths and heights of at most 256.
 QByteArray Group(const std::vector<IndexedPicture>& images);
 
-}
+}  // namespace brawl::ico

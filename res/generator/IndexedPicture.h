@@ -23,4 +23,4 @@ struct IndexedPicture {
     }
 };
 
-}
+}  // namespace brawl

@@ -12,17 +12,28 @@ namespace {
 double Proportion(QChar c)
 {
     switch (c.unicode()) {
-    case u'A': return 0.86;
-    case u'O': return 0.86;
-    case u'D': return 0.84;
-    case u'H': return 0.86;
-    case u'C': return 0.78;
-    case u'R': return 0.80;
-    case u'P': return 0.72;
-    case u'E': return 0.70;
-    case u'L': return 0.66;
-    case u'x': return 0.62;
-    default: return 0.70; // digits
+    case u'A':
+        return 0.86;
+    case u'O':
+        return 0.86;
+    case u'D':
+        return 0.84;
+    case u'H':
+        return 0.86;
+    case u'C':
+        return 0.78;
+    case u'R':
+        return 0.80;
+    case u'P':
+        return 0.72;
+    case u'E':
+        return 0.70;
+    case u'L':
+        return 0.66;
+    case u'x':
+        return 0.62;
+    default:
+        return 0.70;  // digits
     }
 }
 
@@ -30,10 +41,13 @@ double Proportion(QChar c)
 class Glyph {
 public:
     Glyph(Canvas& canvas, const QRectF& box, const Rgba& ink, const Rgba& ground)
-        : canvas_(canvas), box_(box), ink_(ink), ground_(ground),
-          thick_(std::max(1.6, box.height() * 0.19)), thin_(std::max(0.9, box.height() * 0.06))
-    {
-    }
+        : canvas_(canvas),
+          box_(box),
+          ink_(ink),
+          ground_(ground),
+          thick_(std::max(1.6, box.height() * 0.19)),
+          thin_(std::max(0.9, box.height() * 0.06))
+    {}
 
     QPointF P(double u, double v) const
     {
@@ -45,7 +59,8 @@ public:
     {
         const QPointF top = P(u, v0);
         const QPointF bottom = P(u, v1);
-        canvas_.Fill(shapes::Rect(top.x() - thick_ / 2, top.y(), thick_, bottom.y() - top.y()), ink_);
+        canvas_.Fill(shapes::Rect(top.x() - thick_ / 2, top.y(), thick_, bottom.y() - top.y()),
+                     ink_);
         if (thick_ >= 3.5) {
             const double inset = box_.height() * 0.16;
             canvas_.Fill(shapes::Rect(top.x() - 0.45, top.y() + inset, 0.9,
@@ -86,9 +101,11 @@ public:
         const double bracket = box_.height() * 0.12;
         const double side = up ? y + slab : y;
         const double tip = up ? side + bracket : side - bracket;
-        canvas_.Fill(shapes::Polygon({QPointF(c.x() - half * 0.75, side), QPointF(c.x() + half * 0.75, side),
-                                      QPointF(c.x() + thick_ * 0.35, tip), QPointF(c.x() - thick_ * 0.35, tip)}),
-                     ink_);
+        canvas_.Fill(
+            shapes::Polygon({QPointF(c.x() - half * 0.75, side), QPointF(c.x() + half * 0.75, side),
+                             QPointF(c.x() + thick_ * 0.35, tip),
+                             QPointF(c.x() - thick_ * 0.35, tip)}),
+            ink_);
         // A bead at each end of the slab: the ornament, kept inside the glyph's box.
         const double bead = slab * 0.75;
         const double beadY = up ? c.y() + bead : c.y() - bead;
@@ -101,9 +118,10 @@ public:
     {
         const QPointF c = P(u, v);
         const double l = length * box_.height();
-        canvas_.Fill(shapes::Polygon({c + QPointF(-thin_ * 0.6, -l / 2), c + QPointF(thin_ * 0.6, -l / 2),
-                                      c + QPointF(thin_ * 0.6, l / 2), c + QPointF(-thin_ * 0.6, l / 2)}),
-                     ink_);
+        canvas_.Fill(
+            shapes::Polygon({c + QPointF(-thin_ * 0.6, -l / 2), c + QPointF(thin_ * 0.6, -l / 2),
+                             c + QPointF(thin_ * 0.6, l / 2), c + QPointF(-thin_ * 0.6, l / 2)}),
+            ink_);
     }
 
     // An oval ring, heavy at its sides and fine at top and bottom, with an inline cut, limited
@@ -119,7 +137,8 @@ public:
         QPainterPath ring = shapes::Ellipse(c.x(), c.y(), rx, ry);
         ring.addEllipse(c, rx - thick_, ry - thin_ * 1.1);
         ring.setFillRule(Qt::OddEvenFill);
-        QPainterPath keep = shapes::Rect(P(fromU, 0).x(), box_.top() - 2, box_.width() + 4, box_.height() + 4);
+        QPainterPath keep =
+            shapes::Rect(P(fromU, 0).x(), box_.top() - 2, box_.width() + 4, box_.height() + 4);
         if (gap > 0) {
             keep = keep.subtracted(shapes::Polygon({c, QPointF(b.x() + 2, c.y() - ry * gap * 2.2),
                                                     QPointF(b.x() + 2, c.y() + ry * gap * 2.2)}));
@@ -127,11 +146,14 @@ public:
         canvas_.Clip(keep);
         canvas_.Fill(ring, ink_);
         if (thick_ >= 3.5) {
-            QPainterPath inline_ = shapes::Ellipse(c.x(), c.y(), rx - thick_ / 2, ry - thin_ * 0.55);
-            QPainterPath inner = shapes::Ellipse(c.x(), c.y(), rx - thick_ / 2 - 0.9, ry - thin_ * 0.55 - 0.5);
+            QPainterPath inline_ =
+                shapes::Ellipse(c.x(), c.y(), rx - thick_ / 2, ry - thin_ * 0.55);
+            QPainterPath inner =
+                shapes::Ellipse(c.x(), c.y(), rx - thick_ / 2 - 0.9, ry - thin_ * 0.55 - 0.5);
             inline_.addPath(inner);
             inline_.setFillRule(Qt::OddEvenFill);
-            canvas_.Clip(keep.intersected(shapes::Rect(c.x() - rx, c.y() - ry * 0.55, 2 * rx, ry * 1.1)));
+            canvas_.Clip(
+                keep.intersected(shapes::Rect(c.x() - rx, c.y() - ry * 0.55, 2 * rx, ry * 1.1)));
             canvas_.Fill(inline_, ground_);
         }
         canvas_.Unclip();
@@ -241,7 +263,7 @@ void DrawGlyph(Glyph& g, QChar c)
     }
 }
 
-}
+}  // namespace
 
 void Lettering::Draw(Canvas& canvas, QStringView text, const QRectF& box, const Rgba& ink,
                      const Rgba& ground)
@@ -253,19 +275,19 @@ void Lettering::Draw(Canvas& canvas, QStringView text, const QRectF& box, const 
         widths.push_back(Proportion(c) * height);
         inked += widths.back();
     }
-    const double gap = text.size() > 1 ? (box.width() - inked) / static_cast<double>(text.size() - 1) : 0;
+    const double gap =
+        text.size() > 1 ? (box.width() - inked) / static_cast<double>(text.size() - 1) : 0;
     double x = box.left();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const double w = widths[static_cast<std::size_t>(i)];
         // A small x stands on the baseline at two thirds of the capital height.
-        const QRectF glyphBox = c == u'x'
-                                    ? QRectF(x, box.top() + height / 3, w, height * 2 / 3)
-                                    : QRectF(x, box.top(), w, height);
+        const QRectF glyphBox = c == u'x' ? QRectF(x, box.top() + height / 3, w, height * 2 / 3)
+                                          : QRectF(x, box.top(), w, height);
         Glyph glyph(canvas, glyphBox, ink, ground);
         DrawGlyph(glyph, c);
         x += w + gap;
     }
 }
 
-}
+}  // namespace brawl

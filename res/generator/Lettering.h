@@ -19,4 +19,4 @@ public:
                      const Rgba& ground);
 };
 
-}
+}  // namespace brawl

@@ -24,4 +24,4 @@ inline void Append32(QByteArray& out, std::uint32_t value)
     Append16(out, value >> 16);
 }
 
-}
+}  // namespace brawl::le

@@ -24,14 +24,21 @@ Rgba Rgba::Mix(const Rgba& other, float t) const
             a + (other.a - a) * t};
 }
 
-Paint::Paint(Rgba colour) : stops_{{0, colour}} {}
+Paint::Paint(Rgba colour)
+    : stops_{{0, colour}}
+{}
 
-Paint::Paint(unsigned rgb) : Paint(Rgba::Hex(rgb)) {}
+Paint::Paint(unsigned rgb)
+    : Paint(Rgba::Hex(rgb))
+{}
 
 Paint::Paint(Kind kind, QPointF from, QPointF to, double radius, std::vector<Stop> stops)
-    : kind_(kind), from_(from), to_(to), radius_(radius), stops_(std::move(stops))
-{
-}
+    : kind_(kind),
+      from_(from),
+      to_(to),
+      radius_(radius),
+      stops_(std::move(stops))
+{}
 
 Paint Paint::Linear(QPointF from, QPointF to, std::vector<Stop> stops)
 {
@@ -78,4 +85,4 @@ Rgba Paint::AlongStops(double t) const
     return stops_.back().colour;
 }
 
-}
+}  // namespace brawl

@@ -29,8 +29,8 @@ public:
         Rgba colour;
     };
 
-    Paint(Rgba colour);  // NOLINT: a colour is a paint
-    Paint(unsigned rgb); // NOLINT: 0xRRGGBB, opaque
+    Paint(Rgba colour);   // NOLINT: a colour is a paint
+    Paint(unsigned rgb);  // NOLINT: 0xRRGGBB, opaque
     // Colour runs from the first stop at `from` to the last at `to`, constant beyond them.
     static Paint Linear(QPointF from, QPointF to, std::vector<Stop> stops);
     // Colour runs from the first stop at `centre` to the last at distance `radius`.
@@ -39,7 +39,11 @@ public:
     Rgba At(double x, double y) const;
 
 private:
-    enum class Kind { Solid, Linear, Radial };
+    enum class Kind {
+        Solid,
+        Linear,
+        Radial
+    };
     Paint(Kind kind, QPointF from, QPointF to, double radius, std::vector<Stop> stops);
     Rgba AlongStops(double t) const;
 
@@ -50,4 +54,4 @@ private:
     std::vector<Stop> stops_;
 };
 
-}
+}  // namespace brawl

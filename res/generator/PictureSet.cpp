@@ -37,7 +37,7 @@ QByteArray Png(const QImage& image)
     return bytes;
 }
 
-}
+}  // namespace
 
 std::vector<std::pair<QString, QByteArray>> PictureFiles()
 {
@@ -63,7 +63,8 @@ std::vector<std::pair<QString, QByteArray>> PictureFiles()
                            bmp::Rle8(Quantise(portrait, design.colours)));
     }
     files.emplace_back(QStringLiteral("pictures/placeholder.gif"), Placeholder());
-    files.emplace_back(QStringLiteral("icons/brawlquasar.ico"), ico::Group(ProgramIcon::IconImages()));
+    files.emplace_back(QStringLiteral("icons/brawlquasar.ico"),
+                       ico::Group(ProgramIcon::IconImages()));
     for (int size : {16, 32, 48, 64, 128, 256}) {
         files.emplace_back(QStringLiteral("icons/brawlquasar-%1.png").arg(size),
                            Png(ProgramIcon::Png(size)));
@@ -71,4 +72,4 @@ std::vector<std::pair<QString, QByteArray>> PictureFiles()
     return files;
 }
 
-}
+}  // namespace brawl

@@ -14,4 +14,4 @@ namespace brawl {
 // The same bytes on every run.
 std::vector<std::pair<QString, QByteArray>> PictureFiles();
 
-}
+}  // namespace brawl

@@ -36,4 +36,4 @@ const std::vector<PortraitDesign>& Portraits()
     return designs;
 }
 
-}
+}  // namespace brawl

@@ -28,4 +28,4 @@ QImage PaintFranticSigilTorvelQ();
 QImage PaintDusktabby();
 QImage PaintZestraHopple();
 
-}
+}  // namespace brawl

@@ -13,7 +13,15 @@ constexpr std::array<QRgb, 16> kVga{
     0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
     0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
 
-enum Vga : std::uint8_t { Black = 0, Navy = 4, Silver = 7, Grey = 8, Yellow = 11, Blue = 12, White = 15 };
+enum Vga : std::uint8_t {
+    Black = 0,
+    Navy = 4,
+    Silver = 7,
+    Grey = 8,
+    Yellow = 11,
+    Blue = 12,
+    White = 15
+};
 
 // A palette picture drawn with filled rectangles, transparent until painted.
 class PixelSheet {
@@ -70,21 +78,24 @@ void CaptionGlyphs(PixelSheet& s, int top, std::uint8_t ink)
 
 IndexedPicture TwoColour32()
 {
-    enum : std::uint8_t { Ink = 0, Paper = 1 };
+    enum : std::uint8_t {
+        Ink = 0,
+        Paper = 1
+    };
     PixelSheet s(32, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
     s.Box(1, 2, 30, 29, Paper);
     s.Frame(1, 2, 30, 29, Ink);
-    s.Box(2, 3, 29, 9, Ink); // title bar
+    s.Box(2, 3, 29, 9, Ink);  // title bar
     for (int x : {15, 20, 25}) {
         s.Box(x, 4, x + 3, 8, Paper);
     }
     CaptionGlyphs(s, 5, Ink);
-    s.Box(4, 5, 7, 7, Paper);           // window menu box
-    s.Box(2, 10, 29, 10, Ink);          // menu bar rule
-    s.Box(4, 12, 7, 12, Ink);           // menu items
+    s.Box(4, 5, 7, 7, Paper);   // window menu box
+    s.Box(2, 10, 29, 10, Ink);  // menu bar rule
+    s.Box(4, 12, 7, 12, Ink);   // menu items
     s.Box(10, 12, 13, 12, Ink);
     s.Box(2, 14, 29, 14, Ink);
-    for (int y = 17; y <= 26; y += 3) { // lines of content
+    for (int y = 17; y <= 26; y += 3) {  // lines of content
         s.Box(5, y, y == 26 ? 16 : 25, y, Ink);
     }
     return s.Picture();
@@ -95,11 +106,11 @@ IndexedPicture SixteenColour32()
     PixelSheet s(32, std::vector<QRgb>(kVga.begin(), kVga.end()));
     s.Box(1, 2, 30, 29, Silver);
     s.Frame(1, 2, 30, 29, Black);
-    s.Box(2, 3, 29, 3, White); // raised frame: light top and left, dark bottom and right
+    s.Box(2, 3, 29, 3, White);  // raised frame: light top and left, dark bottom and right
     s.Box(2, 3, 2, 28, White);
     s.Box(2, 28, 29, 28, Grey);
     s.Box(29, 3, 29, 28, Grey);
-    s.Box(3, 4, 28, 9, Navy); // title bar
+    s.Box(3, 4, 28, 9, Navy);  // title bar
     s.Box(12, 4, 28, 9, Blue);
     s.Box(12, 4, 16, 9, Navy);
     for (int x : {15, 20, 25}) {
@@ -108,11 +119,11 @@ IndexedPicture SixteenColour32()
         s.Box(x, 8, x + 3, 8, Grey);
     }
     CaptionGlyphs(s, 5, Black);
-    s.Box(4, 5, 7, 8, Yellow); // window menu box
+    s.Box(4, 5, 7, 8, Yellow);  // window menu box
     s.Box(4, 8, 7, 8, Grey);
-    s.Box(5, 11, 8, 11, Black); // menu items
+    s.Box(5, 11, 8, 11, Black);  // menu items
     s.Box(11, 11, 14, 11, Black);
-    s.Box(3, 13, 28, 27, White); // client area, sunken
+    s.Box(3, 13, 28, 27, White);  // client area, sunken
     s.Box(3, 13, 28, 13, Grey);
     s.Box(3, 13, 3, 27, Grey);
     for (int y = 16; y <= 25; y += 3) {
@@ -128,7 +139,7 @@ IndexedPicture SixteenColour16()
     s.Frame(0, 1, 15, 14, Black);
     s.Box(1, 2, 14, 5, Navy);
     s.Box(6, 2, 14, 5, Blue);
-    s.Box(11, 3, 13, 4, Silver); // close button
+    s.Box(11, 3, 13, 4, Silver);  // close button
     s.Box(2, 3, 3, 4, Yellow);
     s.Box(1, 7, 14, 13, White);
     s.Box(1, 7, 14, 7, Grey);
@@ -143,7 +154,8 @@ QImage ToImage(const IndexedPicture& picture)
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             const auto at = static_cast<std::size_t>(y * picture.width + x);
-            image.setPixel(x, y, picture.transparent[at] ? 0u : picture.palette[picture.pixels[at]]);
+            image.setPixel(x, y,
+                           picture.transparent[at] ? 0u : picture.palette[picture.pixels[at]]);
         }
     }
     return image;
@@ -163,8 +175,8 @@ QImage Drawn(int size)
     const QRectF window(1 * u, 2 * u, 29 * u, 27 * u);
     canvas.Fill(shapes::RoundRect(window.x(), window.y(), window.width(), window.height(), 1.6 * u),
                 Rgba::Hex(0x1A1A2A));
-    canvas.Fill(shapes::RoundRect(window.x() + u * 0.6, window.y() + u * 0.6, window.width() - 1.2 * u,
-                                  window.height() - 1.2 * u, 1.2 * u),
+    canvas.Fill(shapes::RoundRect(window.x() + u * 0.6, window.y() + u * 0.6,
+                                  window.width() - 1.2 * u, window.height() - 1.2 * u, 1.2 * u),
                 Paint::Linear(window.topLeft(), window.bottomRight(),
                               {{0, Rgba::Hex(0xF2F2F2)}, {1, Rgba::Hex(0xA8A8B0)}}));
     // Title bar.
@@ -194,7 +206,8 @@ QImage Drawn(int size)
     canvas.Fill(shapes::Rect(4.6 * u, 10.9 * u, 3.4 * u, 0.8 * u), mark);
     canvas.Fill(shapes::Rect(10.2 * u, 10.9 * u, 3.4 * u, 0.8 * u), mark);
     const QRectF client(3 * u, 12.8 * u, 26 * u, 14.6 * u);
-    canvas.Fill(shapes::Rect(client.x(), client.y(), client.width(), client.height()), Rgba::Hex(0x6E6E78));
+    canvas.Fill(shapes::Rect(client.x(), client.y(), client.width(), client.height()),
+                Rgba::Hex(0x6E6E78));
     canvas.Fill(shapes::Rect(client.x() + 0.5 * u, client.y() + 0.5 * u, client.width() - 0.5 * u,
                              client.height() - 0.5 * u),
                 Rgba::Hex(0xFFFFFF));
@@ -206,7 +219,7 @@ QImage Drawn(int size)
     return canvas.ToImage();
 }
 
-}
+}  // namespace
 
 std::vector<IndexedPicture> ProgramIcon::IconImages()
 {
@@ -224,4 +237,4 @@ QImage ProgramIcon::Png(int size)
     return Drawn(size);
 }
 
-}
+}  // namespace brawl

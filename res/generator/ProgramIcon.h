@@ -20,4 +20,4 @@ public:
     static QImage Png(int size);
 };
 
-}
+}  // namespace brawl

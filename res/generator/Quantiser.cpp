@@ -20,7 +20,7 @@ struct Box {
     std::vector<Weighted> colours;
     double error = 0;
     int axis = 0;
-    std::size_t split = 0; // first index of the upper half once sorted along axis
+    std::size_t split = 0;  // first index of the upper half once sorted along axis
 };
 
 std::array<double, 3> Mean(const std::vector<Weighted>& colours, std::size_t from, std::size_t to)
@@ -52,10 +52,12 @@ void PlanSplit(Box& box)
     double best = -1;
     for (int axis = 0; axis < 3; ++axis) {
         const auto a = static_cast<std::size_t>(axis);
-        std::sort(box.colours.begin(), box.colours.end(), [a](const Weighted& l, const Weighted& r) {
-            return l.rgb[a] != r.rgb[a] ? l.rgb[a] < r.rgb[a] : l.rgb < r.rgb;
-        });
-        // Prefix sums give each cut's error in constant time: error = sum(w*x^2) - sum(w*x)^2/sum(w).
+        std::sort(box.colours.begin(), box.colours.end(),
+                  [a](const Weighted& l, const Weighted& r) {
+                      return l.rgb[a] != r.rgb[a] ? l.rgb[a] < r.rgb[a] : l.rgb < r.rgb;
+                  });
+        // Prefix sums give each cut's error in constant time: error = sum(w*x^2) -
+        // sum(w*x)^2/sum(w).
         std::array<double, 3> totalSum{};
         double totalSquares = 0;
         double totalCount = 0;
@@ -103,9 +105,10 @@ void PlanSplit(Box& box)
     box.error = std::max(best, 0.0);
     if (best >= 0) {
         const auto a = static_cast<std::size_t>(box.axis);
-        std::sort(box.colours.begin(), box.colours.end(), [a](const Weighted& l, const Weighted& r) {
-            return l.rgb[a] != r.rgb[a] ? l.rgb[a] < r.rgb[a] : l.rgb < r.rgb;
-        });
+        std::sort(box.colours.begin(), box.colours.end(),
+                  [a](const Weighted& l, const Weighted& r) {
+                      return l.rgb[a] != r.rgb[a] ? l.rgb[a] < r.rgb[a] : l.rgb < r.rgb;
+                  });
     }
 }
 
@@ -117,7 +120,7 @@ int Distance(QRgb a, QRgb b)
     return dr * dr + dg * dg + db * db;
 }
 
-}
+}  // namespace
 
 IndexedPicture Quantise(const QImage& image, int colours)
 {
@@ -142,9 +145,9 @@ IndexedPicture Quantise(const QImage& image, int colours)
         }
         PlanSplit(boxes[0]);
         while (boxes.size() < static_cast<std::size_t>(colours)) {
-            auto worst = std::max_element(boxes.begin(), boxes.end(), [](const Box& l, const Box& r) {
-                return l.error < r.error;
-            });
+            auto worst =
+                std::max_element(boxes.begin(), boxes.end(),
+                                 [](const Box& l, const Box& r) { return l.error < r.error; });
             if (worst->error <= 0) {
                 break;
             }
@@ -174,7 +177,8 @@ IndexedPicture Quantise(const QImage& image, int colours)
     result.width = rgb.width();
     result.height = rgb.height();
     result.palette = palette;
-    result.pixels.reserve(static_cast<std::size_t>(rgb.width()) * static_cast<std::size_t>(rgb.height()));
+    result.pixels.reserve(static_cast<std::size_t>(rgb.width()) *
+                          static_cast<std::size_t>(rgb.height()));
     std::unordered_map<QRgb, std::uint8_t> nearest;
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
@@ -199,4 +203,4 @@ IndexedPicture Quantise(const QImage& image, int colours)
     return result;
 }
 
-}
+}  // namespace brawl

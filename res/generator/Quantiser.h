@@ -12,4 +12,4 @@ namespace brawl {
 // nearest entry, without dithering, so flat areas stay flat. Deterministic.
 IndexedPicture Quantise(const QImage& image, int colours);
 
-}
+}  // namespace brawl

@@ -42,7 +42,7 @@ QPainterPath Spline(const std::vector<QPointF>& p, bool closed)
     return path;
 }
 
-}
+}  // namespace
 
 QPainterPath Ellipse(double cx, double cy, double rx, double ry)
 {
@@ -137,4 +137,4 @@ QPainterPath Turned(const QPainterPath& path, double cx, double cy, double degre
     return turn.map(path);
 }
 
-}
+}  // namespace brawl::shapes

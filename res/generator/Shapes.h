@@ -25,4 +25,4 @@ QPainterPath Star(double cx, double cy, double outer, double inner, int points);
 // The path turned by `degrees` about (cx, cy).
 QPainterPath Turned(const QPainterPath& path, double cx, double cy, double degrees);
 
-}
+}  // namespace brawl::shapes

@@ -22,8 +22,9 @@ TEST_F(BoutRules, LoadFillsTheTableShowsFiveMinutesAndReseeds)
     EXPECT_EQ(bout.TimeLeft, 300);
     EXPECT_EQ(bout.Fighters(1, 19), "Zestra Hopple");
     EXPECT_EQ(bout.FindFighterRow("Zestra Hopple"), std::optional<std::int16_t>{19});
-    EXPECT_EQ(bout.ChangeAttack("Ash", 3),
-              "Ash's attacks follow:\r\n1: Punch\r\n2: BadgeBrag\r\n3: Pikachu\r\n4: Stubborness\r\n");
+    EXPECT_EQ(
+        bout.ChangeAttack("Ash", 3),
+        "Ash's attacks follow:\r\n1: Punch\r\n2: BadgeBrag\r\n3: Pikachu\r\n4: Stubborness\r\n");
 }
 
 TEST_F(BoutRules, ReadoutsShowEachDigitWithPictureTenForZero)
@@ -77,7 +78,7 @@ TEST_F(BoutRules, NoHitPointsLeftIsAKnockOutNamingTheOtherFighter)
 TEST_F(BoutRules, StartSetsUpTheFightButKeepsLightsCaptionAndClock)
 {
     Load("Ash", "Brock");
-    Press(P1Move2); // the last move before START was player 1's
+    Press(P1Move2);  // the last move before START was player 1's
     bout.AttackDown01 = bout.AttackDown02 = bout.DefenseUp01 = bout.DefenseUp02 = 7;
     bout.Tired01 = bout.Tired02 = 7;
     bout.TimeLeft = 42;
@@ -133,7 +134,7 @@ TEST_F(BoutRules, StopEndsTheFightAtTheNextTick)
     bout.Stop();
     EXPECT_EQ(view.Take(), Calls{});
     EXPECT_EQ(bout.TimeLeft, 1);
-    EXPECT_EQ(Press(P1Move2).size(), 4u); // moves can still be made
+    EXPECT_EQ(Press(P1Move2).size(), 4u);  // moves can still be made
     bout.Tick();
     EXPECT_EQ(view.Take(), TimeOut);
     EXPECT_EQ(bout.TimeLeft, 300);
@@ -180,15 +181,15 @@ TEST_F(BoutRules, AHitBeforeTheFirstStartKnocksOutBothFightersAndEndsTheNextFigh
 TEST_F(BoutRules, KeysThatAreNoMoveOfThePlayerOnTurnChangeNothing)
 {
     StartFight();
-    const std::int16_t notPlayer1s[] = {P2Move1, P2Move2, P2Move3, P2Move4, 48, 53, 96, 101,
-                                        0, 13, 16, 65, -1, 32767};
+    const std::int16_t notPlayer1s[] = {P2Move1, P2Move2, P2Move3, P2Move4, 48, 53, 96,
+                                        101,     0,       13,      16,      65, -1, 32767};
     for (const auto key : notPlayer1s) {
         EXPECT_EQ(Press(key), Calls{}) << key;
         EXPECT_EQ(bout.Turn, 1) << key;
     }
     Press(P1Move2);
     const auto counters = std::array{bout.AttackDown01, bout.AttackDown02, bout.DefenseUp01,
-                                     bout.DefenseUp02, bout.Tired01, bout.Tired02};
+                                     bout.DefenseUp02,  bout.Tired01,      bout.Tired02};
     const std::int16_t notPlayer2s[] = {P1Move1, P1Move2, P1Move3, P1Move4, 96, 101};
     for (const auto key : notPlayer2s) {
         EXPECT_EQ(Press(key), Calls{}) << key;
@@ -212,7 +213,7 @@ TEST_F(BoutRules, AHeldKeyMovesAgainOnlyAfterTheOtherPlayerHasMoved)
 TEST_F(BoutRules, AnEmptyChooserActsWithTheLastRowFound)
 {
     Load("", "");
-    Press(P1Move4); // no lookup has found a row yet: row 0
+    Press(P1Move4);  // no lookup has found a row yet: row 0
     EXPECT_EQ(bout.ActorRow, 0);
     EXPECT_EQ(view.names[1], "");
 
@@ -232,7 +233,7 @@ TEST_F(BoutRules, AnEmptyChooserActsWithTheLastRowFound)
 TEST_F(BoutRules, HitPointsStopAtTheLowestValueInsteadOfWrapping)
 {
     Load("Ash", "Brock");
-    for (int hit = 0; hit < 500; ++hit) { // 500 x 74 hit points each, outside a fight
+    for (int hit = 0; hit < 500; ++hit) {  // 500 x 74 hit points each, outside a fight
         Press(P1Move1, {ScriptedRandom::Plain(74)});
         Press(P2Move1, {ScriptedRandom::Plain(74)});
     }
@@ -246,7 +247,7 @@ TEST_F(BoutRules, HitPointsStopAtTheLowestValueInsteadOfWrapping)
 TEST_F(BoutRules, CountersStopAtTheLowestValueInsteadOfComingIntoEffect)
 {
     Load("Ash", "Brock");
-    for (int move = 0; move < 33000; ++move) { // outside a fight
+    for (int move = 0; move < 33000; ++move) {  // outside a fight
         bout.KeyDown(P1Move2);
         bout.KeyDown(P2Move2);
     }
@@ -259,8 +260,9 @@ TEST_F(BoutRules, CountersStopAtTheLowestValueInsteadOfComingIntoEffect)
     // Neither tired nor guarded: halved only, by the weakening still in store.
     EXPECT_EQ(Press(P1Move3, {ScriptedRandom::Heavy(150)}).front(),
               "history: Ash used Pikachu on Brock for 75 HP Damage!");
-    EXPECT_EQ(Press(P2Move4).front(), "history: Brock used Rock Shield; Defense up 25% for five turns!");
+    EXPECT_EQ(Press(P2Move4).front(),
+              "history: Brock used Rock Shield; Defense up 25% for five turns!");
 }
 
-} // namespace
-} // namespace brawl
+}  // namespace
+}  // namespace brawl

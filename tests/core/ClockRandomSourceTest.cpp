@@ -12,16 +12,13 @@ namespace {
 
 TEST(ClockRandomSource, TurnsEngineWordsIntoFractionsBelowOne)
 {
-    constexpr float Step = 1.0f / 16777216.0f; // 2^-24
+    constexpr float Step = 1.0f / 16777216.0f;  // 2^-24
     const struct {
         std::uint32_t word;
         float unit;
     } cases[] = {
-        {0x00000000u, 0.0f},
-        {0x000000FFu, 0.0f}, // the low 8 bits are not used
-        {0x00000100u, Step},
-        {0x80000000u, 0.5f},
-        {0xFFFFFFFFu, 1.0f - Step},
+        {0x00000000u, 0.0f}, {0x000000FFu, 0.0f},  // the low 8 bits are not used
+        {0x00000100u, Step}, {0x80000000u, 0.5f}, {0xFFFFFFFFu, 1.0f - Step},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ClockRandomSource::UnitFromWord(c.word), c.unit) << std::hex << c.word;
@@ -33,7 +30,10 @@ TEST(ClockRandomSource, TurnsEngineWordsIntoFractionsBelowOne)
 using Clock = std::chrono::system_clock;
 
 // A time point `ticks` clock ticks after the epoch.
-Clock::time_point At(std::int64_t ticks) { return Clock::time_point(Clock::duration(ticks)); }
+Clock::time_point At(std::int64_t ticks)
+{
+    return Clock::time_point(Clock::duration(ticks));
+}
 
 // The first draws of a source seeded at `when`.
 std::vector<float> Draws(Clock::time_point when)
@@ -73,5 +73,5 @@ TEST(ClockRandomSource, SeedingsAtDifferentTimesDrawDifferentSequencesAndTheSame
     }
 }
 
-} // namespace
-} // namespace brawl
+}  // namespace
+}  // namespace brawl

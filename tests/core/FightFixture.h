@@ -14,8 +14,14 @@ namespace brawl {
 
 // Virtual-key codes of the eight move keys.
 enum Key : std::int16_t {
-    P1Move1 = 49, P1Move2, P1Move3, P1Move4,
-    P2Move1 = 97, P2Move2, P2Move3, P2Move4,
+    P1Move1 = 49,
+    P1Move2,
+    P1Move3,
+    P1Move4,
+    P2Move1 = 97,
+    P2Move2,
+    P2Move3,
+    P2Move4,
 };
 
 using Calls = std::vector<std::string>;
@@ -54,11 +60,23 @@ protected:
     {
         view.Take();
         switch (move) {
-        case 1: random.rolls.push_back(ScriptedRandom::Plain(base)); bout.Attack1(row, player); break;
-        case 2: bout.Attack2(row, player); break;
-        case 3: random.rolls.push_back(ScriptedRandom::Heavy(base)); bout.Attack3(row, player); break;
-        case 4: bout.Attack4(row, player); break;
-        default: ADD_FAILURE() << "no move " << move; return {};
+        case 1:
+            random.rolls.push_back(ScriptedRandom::Plain(base));
+            bout.Attack1(row, player);
+            break;
+        case 2:
+            bout.Attack2(row, player);
+            break;
+        case 3:
+            random.rolls.push_back(ScriptedRandom::Heavy(base));
+            bout.Attack3(row, player);
+            break;
+        case 4:
+            bout.Attack4(row, player);
+            break;
+        default:
+            ADD_FAILURE() << "no move " << move;
+            return {};
         }
         const auto calls = view.Take();
         const std::string prefix = "history: ";
@@ -77,4 +95,4 @@ protected:
     }
 };
 
-} // namespace brawl
+}  // namespace brawl

@@ -55,7 +55,7 @@ TEST(FighterTable, FindsRowsByExactNameOnly)
     } cases[] = {
         {"Quibblix", 0},
         {"Ash", 3},
-        {"Velmira", 15},        // also move 1 of its own row: only names are searched
+        {"Velmira", 15},  // also move 1 of its own row: only names are searched
         {"Quilla 042", 18},
         {"Zestra Hopple", 19},  // the last row is searched too
         {"Scratch", std::nullopt},
@@ -134,5 +134,5 @@ TEST(PortraitKey, NamesThePortraitOfTheSixFightersThatHaveOne)
     }
 }
 
-} // namespace
-} // namespace brawl
+}  // namespace
+}  // namespace brawl

@@ -14,8 +14,8 @@ using State = std::array<int, 8>;
 
 State StateOf(const Bout& b)
 {
-    return {b.Points01, b.Points02, b.AttackDown01, b.AttackDown02,
-            b.DefenseUp01, b.DefenseUp02, b.Tired01, b.Tired02};
+    return {b.Points01,    b.Points02,    b.AttackDown01, b.AttackDown02,
+            b.DefenseUp01, b.DefenseUp02, b.Tired01,      b.Tired02};
 }
 
 TEST_F(Moves, AshAgainstBrockPlaysOutWordForWord)
@@ -30,7 +30,7 @@ TEST_F(Moves, AshAgainstBrockPlaysOutWordForWord)
         std::string sentence;
         Calls readouts;
         State after;
-    // clang-format off
+        // clang-format off
     } steps[] = {
         {P1Move3, ScriptedRandom::Heavy(150), "Ash used Pikachu on Brock for 150 HP Damage!",
          {"points 1: 6 10 10", "points 2: 4 5 10"}, {600, 450, -1, 0, 0, -1, 2, 0}},
@@ -70,12 +70,12 @@ TEST_F(Moves, AshAgainstBrockPlaysOutWordForWord)
 TEST_F(Moves, ModifiersApplyInTheirOrderAndRoundHalvesToEven)
 {
     const struct {
-        int move; // 1 or 3
+        int move;  // 1 or 3
         int base;
         bool weakened;
         bool guarded;
         int damage;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {1, 25, false, false, 25}, {1, 74, false, false, 74},
         {1, 25, true, false, 12},  {1, 27, true, false, 14},  {1, 74, true, false, 37},
@@ -125,10 +125,10 @@ TEST_F(Moves, HeavyHitNeedsTwoOtherMovesOfRest)
     const std::string hit = "Ash used Pikachu on Brock for 150 HP Damage!";
     const std::string tired = "Ash is too tired to use Pikachu!  No HP loss.";
     const struct {
-        int move; // Ash's
+        int move;  // Ash's
         bool hits;
         int tiredAfter;
-    // clang-format off
+        // clang-format off
     } moves[] = {
         {3, true, 2},  {3, false, 2},                // twice in a row: the second is too tired
         {1, false, 1}, {3, false, 2},                // one move of rest is not enough and restarts the wait
@@ -153,7 +153,8 @@ TEST_F(Moves, HeavyHitNeedsTwoOtherMovesOfRest)
 TEST_F(Moves, WeakeningHalvesTheNextTwoHitsAndIsNotRenewedWhileInEffect)
 {
     StartFight();
-    EXPECT_EQ(Brock(2), "Brock used Breeder's Wisdom on Ash; Ash's attack down by 1/2 for two turns!");
+    EXPECT_EQ(Brock(2),
+              "Brock used Breeder's Wisdom on Ash; Ash's attack down by 1/2 for two turns!");
     EXPECT_EQ(bout.AttackDown01, 2);
 
     // Ash's own moves 2 and 4 leave the two halved hits in store.
@@ -173,7 +174,8 @@ TEST_F(Moves, WeakeningHalvesTheNextTwoHitsAndIsNotRenewedWhileInEffect)
     EXPECT_EQ(Ash(1, 40), "Ash used Punch on Brock for 40 HP Damage!");
 
     // Spent, it can be set again.
-    EXPECT_EQ(Brock(2), "Brock used Breeder's Wisdom on Ash; Ash's attack down by 1/2 for two turns!");
+    EXPECT_EQ(Brock(2),
+              "Brock used Breeder's Wisdom on Ash; Ash's attack down by 1/2 for two turns!");
     EXPECT_EQ(bout.AttackDown01, 2);
 }
 
@@ -183,13 +185,13 @@ TEST_F(Moves, AGuardCoversExactlyTheOpponentsNextFiveMoves)
     EXPECT_EQ(Brock(4), "Brock used Rock Shield; Defense up 25% for five turns!");
     EXPECT_EQ(bout.DefenseUp02, 5);
     const struct {
-        int move; // Ash's
+        int move;  // Ash's
         int base;
-        int damage; // to Brock
+        int damage;  // to Brock
         int guardAfter;
     } turns[] = {
-        {2, 0, 0, 4}, {4, 0, 0, 3}, {1, 40, 30, 2}, {3, 140, 105, 1}, {1, 40, 30, 0},
-        {1, 40, 40, -1},
+        {2, 0, 0, 4},     {4, 0, 0, 3},   {1, 40, 30, 2},
+        {3, 140, 105, 1}, {1, 40, 30, 0}, {1, 40, 40, -1},
     };
     int turn = 0;
     for (const auto& t : turns) {
@@ -217,7 +219,10 @@ TEST_F(Moves, OnlyHitsDrawARandomNumberAndRefreshTheReadouts)
         int draws;
         bool readouts;
     } cases[] = {
-        {P1Move1, 1, true}, {P1Move2, 0, false}, {P1Move3, 1, true}, {P1Move4, 0, false},
+        {P1Move1, 1, true},
+        {P1Move2, 0, false},
+        {P1Move3, 1, true},
+        {P1Move4, 0, false},
     };
     for (const auto& c : cases) {
         StartFight();
@@ -225,7 +230,8 @@ TEST_F(Moves, OnlyHitsDrawARandomNumberAndRefreshTheReadouts)
         random.rolls.assign(2, 0.5f);
         const auto calls = Press(c.key);
         EXPECT_EQ(random.draws, c.draws) << c.key;
-        const bool readouts = std::find(calls.begin(), calls.end(), "points 1: 6 10 10") != calls.end();
+        const bool readouts =
+            std::find(calls.begin(), calls.end(), "points 1: 6 10 10") != calls.end();
         EXPECT_EQ(readouts, c.readouts) << c.key;
     }
 }
@@ -238,5 +244,5 @@ TEST_F(Moves, HitsBelowZeroLeaveNegativeHitPoints)
     EXPECT_EQ(bout.Points02, -40);
 }
 
-} // namespace
-} // namespace brawl
+}  // namespace
+}  // namespace brawl

@@ -116,8 +116,8 @@ TEST(ProfileTable, FallsBackToRowZeroForATextThatIsNoExactName)
 struct Biography {
     Int16 row;
     std::size_t length;
-    std::size_t breaks;  // CR LF pairs between the paragraph and the closing line
-    const char* closing; // nullptr: a single paragraph with no line break
+    std::size_t breaks;   // CR LF pairs between the paragraph and the closing line
+    const char* closing;  // nullptr: a single paragraph with no line break
 };
 
 const Biography Biographies[] = {
@@ -148,7 +148,8 @@ TEST(ProfileTable, BuildsEachBiographyFromItsPiecesAtAboutItsLength)
         const std::string& text = table(ProfileTable::Biography, expected.row).Text();
         SCOPED_TRACE(testing::Message() << "row " << expected.row << ": " << text);
 
-        EXPECT_NEAR(static_cast<double>(CodePoints(text)), static_cast<double>(expected.length), 3.0);
+        EXPECT_NEAR(static_cast<double>(CodePoints(text)), static_cast<double>(expected.length),
+                    3.0);
 
         std::string breaks;
         for (std::size_t i = 0; i < expected.breaks; ++i) {
@@ -176,7 +177,9 @@ TEST(ProfileTable, BuildsEachBiographyFromItsPiecesAtAboutItsLength)
 TEST(ProfileTable, KeepsTheBiographiesThatHaveAShapeOfTheirOwn)
 {
     const ProfileTable table;
-    const auto biography = [&table](Int16 row) { return table(ProfileTable::Biography, row).Text(); };
+    const auto biography = [&table](Int16 row) {
+        return table(ProfileTable::Biography, row).Text();
+    };
 
     EXPECT_EQ(biography(2), "James");
     EXPECT_EQ(biography(5), "Misty");
@@ -213,10 +216,12 @@ TEST(ProfileValue, RoundsARealToTheNearestWholeWithHalvesToEven)
         Int16 whole;
     };
     const Case cases[] = {
-        {51.75, 52}, {50.5, 50}, {51.5, 52}, {12.5, 12}, {13.5, 14}, {12.49, 12},
-        {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {-2.6, -3}, {0.0, 0},
-        {32767.4, 32767}, {1e9, 32767}, {-1e9, -32768},
-        {std::numeric_limits<double>::infinity(), 32767}, {std::nan(""), 0},
+        {51.75, 52},       {50.5, 50},     {51.5, 52},
+        {12.5, 12},        {13.5, 14},     {12.49, 12},
+        {-0.5, 0},         {-1.5, -2},     {-2.5, -2},
+        {-2.6, -3},        {0.0, 0},       {32767.4, 32767},
+        {1e9, 32767},      {-1e9, -32768}, {std::numeric_limits<double>::infinity(), 32767},
+        {std::nan(""), 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ProfileValue(c.real).Whole(), c.whole) << c.real;
@@ -244,5 +249,5 @@ TEST(ProfileText, WritesNumbersInPlainDecimalAndTextsUnchanged)
     EXPECT_EQ(AgeText(ProfileValue("  <b>07</b>")), "Age:   <b>07</b> years");
 }
 
-} // namespace
-} // namespace brawl
+}  // namespace
+}  // namespace brawl

@@ -46,11 +46,14 @@ public:
     std::string ChosenName(std::int16_t player) override { return names[player]; }
 
 private:
-    static std::string Switch(const char* what, bool on) { return std::string(what) + (on ? " on" : " off"); }
+    static std::string Switch(const char* what, bool on)
+    {
+        return std::string(what) + (on ? " on" : " off");
+    }
     static std::string Pictures(int a, int b, int c)
     {
         return std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c);
     }
 };
 
-} // namespace brawl
+}  // namespace brawl

@@ -35,4 +35,4 @@ public:
     void SeedRandomFromClock() override { ++reseeds; }
 };
 
-} // namespace brawl
+}  // namespace brawl

@@ -63,7 +63,9 @@ struct Fields {
 
 class BoutDriver {
 public:
-    BoutDriver(const std::uint8_t* data, std::size_t size) : input_(data, size) {}
+    BoutDriver(const std::uint8_t* data, std::size_t size)
+        : input_(data, size)
+    {}
 
     void Run()
     {
@@ -129,7 +131,8 @@ private:
         Require(bout_.AttackDown01 == 0 && bout_.AttackDown02 == 0 && bout_.DefenseUp01 == 0 &&
                     bout_.DefenseUp02 == 0 && bout_.Tired01 == 0 && bout_.Tired02 == 0,
                 "START left a status counter set");
-        Require(bout_.Turn == 1 && view_.historyLines == 0, "START did not give player 1 a fresh history");
+        Require(bout_.Turn == 1 && view_.historyLines == 0,
+                "START did not give player 1 a fresh history");
         Require(bout_.TimeLeft == before.timeLeft && view_.clockShown == before.clockShown,
                 "START touched the clock");
         CheckAlways();
@@ -179,7 +182,8 @@ private:
                 "a move changed the clock other than by a knock-out");
         const Fields after = Snapshot();
         for (int p = 1; p <= 2; ++p) {
-            Require(after.points[p] <= before.points[p] && after.points[p] >= before.points[p] - HeaviestHit,
+            Require(after.points[p] <= before.points[p] &&
+                        after.points[p] >= before.points[p] - HeaviestHit,
                     "hit points rose or fell by more than a heavy hit (wrapped?)");
             StepsDown(before.attackDown[p], after.attackDown[p], 2, "attack-halving counter");
             StepsDown(before.defenseUp[p], after.defenseUp[p], 5, "guard counter");
@@ -230,9 +234,9 @@ private:
         if (!view_.choosersEnabled) {
             return;
         }
-        for (std::int16_t* field : {&bout_.Points01, &bout_.Points02, &bout_.AttackDown01,
-                                    &bout_.AttackDown02, &bout_.DefenseUp01, &bout_.DefenseUp02,
-                                    &bout_.Tired01, &bout_.Tired02}) {
+        for (std::int16_t* field :
+             {&bout_.Points01, &bout_.Points02, &bout_.AttackDown01, &bout_.AttackDown02,
+              &bout_.DefenseUp01, &bout_.DefenseUp02, &bout_.Tired01, &bout_.Tired02}) {
             *field = worn;
         }
         // The last hit of such a rally would have shown both knock-outs.
@@ -243,7 +247,8 @@ private:
 
     // A status counter only counts down by one, stays put, or is set to `set`: anything
     // else means it wrapped round.
-    static void StepsDown(std::int16_t before, std::int16_t after, std::int16_t set, const char* what)
+    static void StepsDown(std::int16_t before, std::int16_t after, std::int16_t set,
+                          const char* what)
     {
         const bool down = after == before || after == before - 1;
         if (!down && after != set) {
@@ -313,8 +318,8 @@ private:
     Bout bout_{view_, random_};
 };
 
-} // namespace
-} // namespace brawl
+}  // namespace
+}  // namespace brawl
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

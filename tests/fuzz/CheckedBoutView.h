@@ -39,16 +39,15 @@ public:
     long historyLines = 0;
     std::string lastHistory;
     std::string caption;
-    int points[3] = {-1, -1, -1}; // readout value by player; -1 until first shown
-    int clock = -1;               // readout in seconds; -1 until first shown
-    int clockShown = 0;           // SetClockPictures calls so far
+    int points[3] = {-1, -1, -1};  // readout value by player; -1 until first shown
+    int clock = -1;                // readout in seconds; -1 until first shown
+    int clockShown = 0;            // SetClockPictures calls so far
     std::string names[3];
 
     void ShowMessage(const std::string& text) override
     {
-        Require(text == "Game Over." ||
-                    (text.rfind("GAME OVER!  ", 0) == 0 && text.size() >= 20 &&
-                     text.compare(text.size() - 8, 8, " WINS!!!") == 0),
+        Require(text == "Game Over." || (text.rfind("GAME OVER!  ", 0) == 0 && text.size() >= 20 &&
+                                         text.compare(text.size() - 8, 8, " WINS!!!") == 0),
                 "a message other than the two end-of-fight messages");
     }
     void SetClockRunning(bool on) override { clockRunning = on; }
@@ -106,4 +105,4 @@ private:
     }
 };
 
-} // namespace brawl
+}  // namespace brawl

@@ -35,7 +35,7 @@ std::vector<std::filesystem::path> Inputs(char** arguments, int count)
     return inputs;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -12,7 +12,10 @@ namespace brawl {
 // bytes read past the end of the input read as 0.
 class FuzzInput {
 public:
-    FuzzInput(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    FuzzInput(const std::uint8_t* data, std::size_t size)
+        : data_(data),
+          size_(size)
+    {}
 
     bool More() const { return front_ < size_; }
     std::uint8_t Byte() { return More() ? data_[front_++] : std::uint8_t{0}; }
@@ -42,4 +45,4 @@ private:
     std::size_t back_ = 0;
 };
 
-} // namespace brawl
+}  // namespace brawl

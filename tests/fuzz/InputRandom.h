@@ -12,7 +12,9 @@ namespace brawl {
 // [0, 1) and the top of the range is reached.
 class InputRandom final : public RandomSource {
 public:
-    explicit InputRandom(FuzzInput& input) : input_(input) {}
+    explicit InputRandom(FuzzInput& input)
+        : input_(input)
+    {}
 
     float NextRandom() override
     {
@@ -28,4 +30,4 @@ private:
     FuzzInput& input_;
 };
 
-} // namespace brawl
+}  // namespace brawl

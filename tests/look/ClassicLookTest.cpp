@@ -101,8 +101,8 @@ TEST_F(ClassicLook, HistoryShowsFourWholeLinesScrollsOnlyUpAndDownAndCutsWideLin
     const QString wide = QStringLiteral("A line far wider than the fight history, so wide that it "
                                         "must be cut off at the right edge of the list");
     ASSERT_GT(list.fontMetrics().horizontalAdvance(wide), list.viewport()->width());
-    for (const QString& line : {wide, QStringLiteral("two"), QStringLiteral("three"),
-                                QStringLiteral("four")}) {
+    for (const QString& line :
+         {wide, QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("four")}) {
         list.AddLine(line);
     }
     QTest::qWait(50);

@@ -59,9 +59,10 @@ void Capture(QWidget& window, const QString& folder, const char* name)
     window.repaint();
     QCoreApplication::processEvents();
     QScreen* screen = window.screen();
-    const QImage shot = screen->grabWindow(window.winId()).toImage().convertToFormat(
-        QImage::Format_RGB32);
-    if (shot.isNull() || !shot.save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png"))))
+    const QImage shot =
+        screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull() ||
+        !shot.save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png"))))
         Fail("a capture could not be saved");
 }
 
@@ -109,12 +110,14 @@ int main(int argc, char** argv)
     // A message of the battle window, captured while it is open and then dismissed.
     QTimer::singleShot(0, [&folder] {
         QWidget* box = nullptr;
-        if (!QTest::qWaitFor([&box] { return (box = QApplication::activeModalWidget()) != nullptr; }))
+        if (!QTest::qWaitFor(
+                [&box] { return (box = QApplication::activeModalWidget()) != nullptr; }))
             Fail("the message box never opened");
         Capture(*box, folder, "message");
         box->close();
     });
-    brawl::MessageBox::Show(battle.get(), QStringLiteral("GAME OVER!  Frantic Sigil Torvel Q wins!"));
+    brawl::MessageBox::Show(battle.get(),
+                            QStringLiteral("GAME OVER!  Frantic Sigil Torvel Q wins!"));
     battle->hide();
 
     auto viewer = std::make_unique<brawl::FrmProfile>();

@@ -5,12 +5,12 @@
 #include "data/FighterTable.h"
 #include "data/PortraitKey.h"
 #include "ui/screen/Chooser.h"
-#include "ui/windows/FrmBattle.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/Picture.h"
 #include "ui/screen/Shape.h"
 #include "ui/screen/Timer.h"
 #include "ui/screen/Twips.h"
+#include "ui/windows/FrmBattle.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -30,9 +30,15 @@ struct SideControls {
 };
 
 constexpr SideControls Sides[] = {
-    {"CmbChar01", "LblChar1Attack", "ImgChar01", "ShpBacklight1",
+    {"CmbChar01",
+     "LblChar1Attack",
+     "ImgChar01",
+     "ShpBacklight1",
      {"ImgChar11", "ImgChar12", "ImgChar13"}},
-    {"CmbChar02", "LblChar2attack", "ImgChar02", "ShpBacklight2",
+    {"CmbChar02",
+     "LblChar2attack",
+     "ImgChar02",
+     "ShpBacklight2",
      {"ImgChar21", "ImgChar22", "ImgChar23"}},
 };
 
@@ -83,7 +89,10 @@ QStringList Items(const Chooser& chooser)
     return items;
 }
 
-std::string Text(const QString& text) { return text.toStdString(); }
+std::string Text(const QString& text)
+{
+    return text.toStdString();
+}
 
 }  // namespace
 
@@ -115,23 +124,23 @@ BattleState BattleState::Read(const FrmBattle& window, DigitReader& digits)
 
 bool BattleState::Choosing() const
 {
-    return !clockRunning && startEnabled && !stopEnabled && choosersEnabled[0]
-           && choosersEnabled[1];
+    return !clockRunning && startEnabled && !stopEnabled && choosersEnabled[0] &&
+           choosersEnabled[1];
 }
 
 bool BattleState::Fighting() const
 {
-    return clockRunning && !startEnabled && stopEnabled && !choosersEnabled[0]
-           && !choosersEnabled[1];
+    return clockRunning && !startEnabled && stopEnabled && !choosersEnabled[0] &&
+           !choosersEnabled[1];
 }
 
 std::string BattleState::Broken(const FighterTable& fighters) const
 {
     if (!Choosing() && !Fighting()) {
-        return "clock " + std::string(clockRunning ? "running" : "stopped") + ", START "
-               + (startEnabled ? "on" : "off") + ", STOP " + (stopEnabled ? "on" : "off")
-               + ", choosers " + (choosersEnabled[0] ? "on" : "off") + "/"
-               + (choosersEnabled[1] ? "on" : "off") + ": no phase looks like this";
+        return "clock " + std::string(clockRunning ? "running" : "stopped") + ", START " +
+               (startEnabled ? "on" : "off") + ", STOP " + (stopEnabled ? "on" : "off") +
+               ", choosers " + (choosersEnabled[0] ? "on" : "off") + "/" +
+               (choosersEnabled[1] ? "on" : "off") + ": no phase looks like this";
     }
     if (clock == Garbled)
         return "the clock shows no time from 0:00 to 5:00";
@@ -156,12 +165,13 @@ std::string BattleState::Broken(const FighterTable& fighters) const
         if (chosen[side].isEmpty())
             continue;
         const std::string name = Text(chosen[side]);
-        const std::int16_t row = fighters.FindFighterRow(name, FighterTable::RowCount - 1).value_or(0);
+        const std::int16_t row =
+            fighters.FindFighterRow(name, FighterTable::RowCount - 1).value_or(0);
         if (Text(moveLists[side]) != fighters.ChangeAttack(name, row))
             return player + "'s move list is not that of " + name;
         if (portraitsShown[side] != PortraitKey(name).has_value())
-            return player + "'s portrait is " + (portraitsShown[side] ? "shown" : "hidden")
-                   + " for " + name;
+            return player + "'s portrait is " + (portraitsShown[side] ? "shown" : "hidden") +
+                   " for " + name;
     }
     if (lights[0] == Dark && lights[1] == Dark)
         return "both turn lights are dark";

@@ -35,15 +35,15 @@ struct BattleState {
     bool startEnabled = false;
     bool stopEnabled = false;
     bool choosersEnabled[2] = {false, false};
-    int clock = Garbled;              // seconds shown
+    int clock = Garbled;  // seconds shown
     int points[2] = {Garbled, Garbled};
     QColor lights[2];
-    QStringList items[2];             // the choosers' lists
-    QString chosen[2];                // the choosers' texts
+    QStringList items[2];  // the choosers' lists
+    QString chosen[2];     // the choosers' texts
     QString moveLists[2];
     bool portraitsShown[2] = {false, false};
-    int portrait2Height = 0;          // pixels
-    int history = 0;                  // lines in the fight history
+    int portrait2Height = 0;  // pixels
+    int history = 0;          // lines in the fight history
     QString lastHistory;
 };
 

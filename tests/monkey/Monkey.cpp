@@ -6,12 +6,12 @@
 #include "ui/screen/Chooser.h"
 #include "ui/screen/Forms.h"
 #include "ui/screen/Frame.h"
-#include "ui/windows/FrmBattle.h"
-#include "ui/windows/FrmProfile.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/Picture.h"
 #include "ui/screen/Timer.h"
 #include "ui/screen/WindowRegistry.h"
+#include "ui/windows/FrmBattle.h"
+#include "ui/windows/FrmProfile.h"
 #include "ui/windows/frmSplash.h"
 
 #include <QAbstractItemView>
@@ -124,8 +124,8 @@ const std::vector<KeyKind>& Keys()
 }
 
 // Keys a user presses in an open chooser list.
-const int PopupKeys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down,
-                         Qt::Key_Home, Qt::Key_End};
+const int PopupKeys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Up,
+                         Qt::Key_Down,   Qt::Key_Home,   Qt::Key_End};
 
 // The controls of a window (named after its control table), frames' controls included.
 std::vector<QWidget*> ControlsOf(Form& window)
@@ -141,7 +141,10 @@ std::vector<QWidget*> ControlsOf(Form& window)
     return controls;
 }
 
-std::string Text(const QString& text) { return text.toStdString(); }
+std::string Text(const QString& text)
+{
+    return text.toStdString();
+}
 
 const QString GameOver = QStringLiteral("Game Over.");
 const QString KnockOutStart = QStringLiteral("GAME OVER!  ");
@@ -157,15 +160,16 @@ QStringList& Warnings()
 
 void RecordWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    const bool notice = message.startsWith(QLatin1String("This plugin does not support"))
-                        || message.startsWith(QLatin1String("QStandardPaths:"));
+    const bool notice = message.startsWith(QLatin1String("This plugin does not support")) ||
+                        message.startsWith(QLatin1String("QStandardPaths:"));
     if (type != QtDebugMsg && type != QtInfoMsg && !notice)
         Warnings() << message;
 }
 
 }  // namespace
 
-Monkey::Monkey(std::uint32_t seed) : random_(seed)
+Monkey::Monkey(std::uint32_t seed)
+    : random_(seed)
 {
     fighters_.Fill();
     previousPresenter_ =
@@ -205,9 +209,8 @@ std::string Monkey::Run(int events)
                 broken += "\n  " + line;
         }
     }
-    for (Form* window : std::initializer_list<Form*>{Forms::Loaded<frmSplash>(),
-                                                     Forms::Loaded<FrmProfile>(),
-                                                     Forms::Loaded<FrmBattle>()}) {
+    for (Form* window : std::initializer_list<Form*>{
+             Forms::Loaded<frmSplash>(), Forms::Loaded<FrmProfile>(), Forms::Loaded<FrmBattle>()}) {
         if (window != nullptr)
             window->Unload();
     }
@@ -261,13 +264,15 @@ void Monkey::SplashEvent(frmSplash& splash)
     // The battle window the splash opens: built here with the seeded rolls and put where the
     // splash's Forms::Show finds it; taken away again if the splash stays.
     if (Forms::Slot<FrmBattle>().isNull()) {
-        auto* battle = new FrmBattle(std::make_unique<SeededRandom>(static_cast<std::uint32_t>(random_())));
+        auto* battle =
+            new FrmBattle(std::make_unique<SeededRandom>(static_cast<std::uint32_t>(random_())));
         Forms::Slot<FrmBattle>() = battle;
         Watch(*battle);
     }
     QWindow& window = *splash.windowHandle();
     if (Chance(0.5)) {
-        const KeyKind& key = Keys()[static_cast<std::size_t>(Below(static_cast<int>(Keys().size())))];
+        const KeyKind& key =
+            Keys()[static_cast<std::size_t>(Below(static_cast<int>(Keys().size())))];
         kind_ = Kind::KeyToOther;
         splashShouldOpenBattle_ = !key.text.isEmpty() && key.text.front() != QChar(0x7F);
         Log("splash: key " + key.name);
@@ -277,8 +282,8 @@ void Monkey::SplashEvent(frmSplash& splash)
         QWidget* under = splash.childAt(at);
         kind_ = Kind::Click;
         splashShouldOpenBattle_ = qobject_cast<Label*>(under) == nullptr;
-        Log("splash: click at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + " on "
-            + (under != nullptr ? Text(under->objectName()) : "the margin"));
+        Log("splash: click at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + " on " +
+            (under != nullptr ? Text(under->objectName()) : "the margin"));
         MouseClick(window, at);
     }
     if (Forms::Loaded<frmSplash>() != nullptr)
@@ -295,8 +300,9 @@ void Monkey::KeyEvent(Form& window)
     // A quarter of the presses are held long enough to repeat.
     const int repeats = Chance(0.25) ? 1 + Below(6) : 0;
     kind_ = dynamic_cast<FrmBattle*>(&window) != nullptr ? Kind::KeyToBattle : Kind::KeyToOther;
-    Log(Text(window.objectName().isEmpty() ? window.windowTitle() : window.objectName())
-        + ": key " + key.name + (repeats > 0 ? " held, " + std::to_string(repeats) + " repeats" : ""));
+    Log(Text(window.objectName().isEmpty() ? window.windowTitle() : window.objectName()) +
+        ": key " + key.name +
+        (repeats > 0 ? " held, " + std::to_string(repeats) + " repeats" : ""));
     Count(repeats > 0 ? "held keys" : "keys");
     Press(*window.windowHandle(), key, repeats);
 }
@@ -307,7 +313,8 @@ void Monkey::ClickEvent(Form& window)
     QRect area = window.rect();
     std::string on = "the window";
     if (!controls.empty() && !Chance(0.1)) {
-        QWidget* control = controls[static_cast<std::size_t>(Below(static_cast<int>(controls.size())))];
+        QWidget* control =
+            controls[static_cast<std::size_t>(Below(static_cast<int>(controls.size())))];
         area = QRect(control->mapTo(&window, QPoint(0, 0)), control->size()) & window.rect();
         on = Text(control->objectName());
     }
@@ -524,9 +531,9 @@ std::string Monkey::CheckBattle(const Before& before, const FrmBattle& battle)
         return broken;
 
     if (before.battle != &battle) {
-        if (!state.Choosing() || state.clock != 300 || state.history != 0
-            || state.points[0] != BattleState::Unlit || state.points[1] != BattleState::Unlit
-            || state.lights[0] == Dark || state.lights[1] == Dark)
+        if (!state.Choosing() || state.clock != 300 || state.history != 0 ||
+            state.points[0] != BattleState::Unlit || state.points[1] != BattleState::Unlit ||
+            state.lights[0] == Dark || state.lights[1] == Dark)
             return "the battle window did not open ready for choosing with the clock at 5:00";
         return {};
     }
@@ -539,12 +546,11 @@ std::string Monkey::CheckBattle(const Before& before, const FrmBattle& battle)
             ++gameOvers;
             continue;
         }
-        const QString winner = text.mid(KnockOutStart.size(),
-                                        text.size() - KnockOutStart.size() - KnockOutEnd.size());
-        if (!text.startsWith(KnockOutStart) || !text.endsWith(KnockOutEnd)
-            || (winner != state.chosen[0] && winner != state.chosen[1]))
-            return "a message that is neither a time-out nor a chosen fighter's win: "
-                   + Text(text);
+        const QString winner =
+            text.mid(KnockOutStart.size(), text.size() - KnockOutStart.size() - KnockOutEnd.size());
+        if (!text.startsWith(KnockOutStart) || !text.endsWith(KnockOutEnd) ||
+            (winner != state.chosen[0] && winner != state.chosen[1]))
+            return "a message that is neither a time-out nor a chosen fighter's win: " + Text(text);
         ++knockOuts;
     }
     Count("knock-out messages", knockOuts);
@@ -569,9 +575,9 @@ std::string Monkey::CheckBattle(const Before& before, const FrmBattle& battle)
         for (int tick = before.ticks; tick < ticksHeard_; ++tick)
             expected = expected == 0 ? 299 : expected - 1;
         if (state.clock != expected) {
-            return "the clock went from " + std::to_string(was.clock) + " s to "
-                   + std::to_string(state.clock) + " s in "
-                   + std::to_string(ticksHeard_ - before.ticks) + " ticks";
+            return "the clock went from " + std::to_string(was.clock) + " s to " +
+                   std::to_string(state.clock) + " s in " +
+                   std::to_string(ticksHeard_ - before.ticks) + " ticks";
         }
     }
 
@@ -584,8 +590,8 @@ std::string Monkey::CheckBattle(const Before& before, const FrmBattle& battle)
             return "a line of the fight history changed";
         const int allowed = kind_ == Kind::KeyToBattle ? 1 : 0;
         if (added > allowed) {
-            return std::to_string(added) + " moves from one "
-                   + (kind_ == Kind::KeyToBattle ? "key press" : "event that is no key press");
+            return std::to_string(added) + " moves from one " +
+                   (kind_ == Kind::KeyToBattle ? "key press" : "event that is no key press");
         }
         Count("moves", added);
     }
@@ -617,8 +623,8 @@ std::string Monkey::CheckViewer(const FrmProfile& viewer) const
     if (name.isEmpty())
         return {};
     if (viewer.Control<Label>("LblName").Caption() != name)
-        return "the viewer shows " + Text(viewer.Control<Label>("LblName").Caption())
-               + " while " + Text(name) + " is chosen";
+        return "the viewer shows " + Text(viewer.Control<Label>("LblName").Caption()) + " while " +
+               Text(name) + " is chosen";
     if (viewer.Control<Picture>("ImgProfilePic").isHidden() == PortraitKey(Text(name)).has_value())
         return "the viewer's portrait is shown or hidden wrongly for " + Text(name);
     return {};

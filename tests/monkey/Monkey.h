@@ -7,9 +7,9 @@
 #include "ui/screen/MessageBox.h"
 
 #include <QPoint>
-#include <QtGlobal>
 #include <QPointer>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <deque>
@@ -62,7 +62,16 @@ private:
         int ticks = 0;
         int programEnds = 0;
     };
-    enum class Kind { KeyToBattle, KeyToOther, Click, Choice, Tick, Close, Restart, Idle };
+    enum class Kind {
+        KeyToBattle,
+        KeyToOther,
+        Click,
+        Choice,
+        Tick,
+        Close,
+        Restart,
+        Idle
+    };
 
     void Step();
     void Restart();

@@ -12,8 +12,13 @@ namespace brawl {
 // each load of the battle window takes its seed from the same generator, not from the clock.
 class SeededRandom final : public RandomSource {
 public:
-    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-    float NextRandom() override { return ClockRandomSource::UnitFromWord(static_cast<std::uint32_t>(engine_())); }
+    explicit SeededRandom(std::uint32_t seed)
+        : engine_(seed)
+    {}
+    float NextRandom() override
+    {
+        return ClockRandomSource::UnitFromWord(static_cast<std::uint32_t>(engine_()));
+    }
     void SeedRandomFromClock() override { engine_.seed(engine_()); }
 
 private:

@@ -19,8 +19,8 @@ TEST(ContactSheet, EveryPictureDecodesAndIsLaidOut)
         rows[0].push_back(Pictures::ByNumber(number));
     }
     rows[0].push_back(Pictures::ByName(u"BLANK"));
-    for (const char16_t* name : {u"QZ7R", u"PLINTHORA", u"VELMIRA", u"FRANTICSIGILTORVELQ", u"DUSKTABBY",
-                                 u"ZESTRAHOPPLE"}) {
+    for (const char16_t* name : {u"QZ7R", u"PLINTHORA", u"VELMIRA", u"FRANTICSIGILTORVELQ",
+                                 u"DUSKTABBY", u"ZESTRAHOPPLE"}) {
         rows[1].push_back(Pictures::ByName(name));
     }
     rows[2].push_back(Pictures::Placeholder());
@@ -59,5 +59,5 @@ TEST(ContactSheet, EveryPictureDecodesAndIsLaidOut)
     EXPECT_TRUE(sheet.save(QStringLiteral(BRAWL_CONTACT_SHEET)));
 }
 
-}
-}
+}  // namespace
+}  // namespace brawl

@@ -10,7 +10,8 @@ namespace brawl {
 namespace {
 
 // A pixel at the middle of each segment a to g.
-const QPoint kSegmentCentres[7] = {{23, 7}, {39, 22}, {39, 52}, {23, 69}, {6, 52}, {6, 22}, {23, 37}};
+const QPoint kSegmentCentres[7] = {{23, 7}, {39, 22}, {39, 52}, {23, 69},
+                                   {6, 52}, {6, 22},  {23, 37}};
 constexpr QRgb kLit = 0xEE0000;
 constexpr QRgb kUnlit = 0x220000;
 constexpr QRgb kGround = 0x000011;
@@ -25,9 +26,11 @@ void ExpectSegments(const QImage& picture, const std::string& lit, const std::st
             << label << " segment " << segment;
     }
     // The ground: corners, margins and the two holes of the 8.
-    for (const QPoint ground : {QPoint(0, 0), QPoint(49, 0), QPoint(0, 74), QPoint(49, 74), QPoint(23, 22),
-                                QPoint(23, 52), QPoint(47, 37), QPoint(2, 37), QPoint(23, 2), QPoint(23, 73)}) {
-        EXPECT_EQ(picture.pixel(ground) & 0xFFFFFFu, kGround) << label << " at " << ground.x() << "," << ground.y();
+    for (const QPoint ground :
+         {QPoint(0, 0), QPoint(49, 0), QPoint(0, 74), QPoint(49, 74), QPoint(23, 22),
+          QPoint(23, 52), QPoint(47, 37), QPoint(2, 37), QPoint(23, 2), QPoint(23, 73)}) {
+        EXPECT_EQ(picture.pixel(ground) & 0xFFFFFFu, kGround)
+            << label << " at " << ground.x() << "," << ground.y();
     }
     // Only the ground and reds: nothing stray.
     for (int y = 0; y < 75; ++y) {
@@ -41,9 +44,11 @@ void ExpectSegments(const QImage& picture, const std::string& lit, const std::st
 
 TEST(DigitPictures, EachLightsTheSegmentsOfItsDigit)
 {
-    const char* lit[] = {"bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcfg", "abcdef"};
+    const char* lit[] = {"bc",     "abdeg", "abcdg",   "bcfg",  "acdfg",
+                         "acdefg", "abc",   "abcdefg", "abcfg", "abcdef"};
     for (int number = 1; number <= 10; ++number) {
-        ExpectSegments(Pictures::ByNumber(number).toImage(), lit[number - 1], "picture " + std::to_string(number));
+        ExpectSegments(Pictures::ByNumber(number).toImage(), lit[number - 1],
+                       "picture " + std::to_string(number));
     }
     ExpectSegments(Pictures::ByName(u"BLANK").toImage(), "", "BLANK");
 }
@@ -61,5 +66,5 @@ TEST(DigitPictures, LitBarsHaveDarkerEdgesAndPointedEnds)
     EXPECT_NE(eight.pixel(10, 7) & 0xFFFFFFu, kGround);
 }
 
-}
-}
+}  // namespace
+}  // namespace brawl

@@ -16,7 +16,8 @@ namespace {
 
 // A picture of the given size whose index at (x, y) is index(x, y), over a palette of distinct
 // colours.
-IndexedPicture Indexed(int width, int height, int entries, const std::function<int(int, int)>& index)
+IndexedPicture Indexed(int width, int height, int entries,
+                       const std::function<int(int, int)>& index)
 {
     IndexedPicture p;
     p.width = width;
@@ -32,7 +33,8 @@ IndexedPicture Indexed(int width, int height, int entries, const std::function<i
     return p;
 }
 
-void ExpectDecodesTo(const QByteArray& file, const char* format, const IndexedPicture& p, const char* label)
+void ExpectDecodesTo(const QByteArray& file, const char* format, const IndexedPicture& p,
+                     const char* label)
 {
     const QImage decoded = QImage::fromData(file, format);
     ASSERT_EQ(decoded.size(), QSize(p.width, p.height)) << label;
@@ -66,7 +68,8 @@ TEST(Rle8Encoder, RoundTripsRunsLiteralsAndTheirLimits)
         {"single pixels between runs", 40, [](int x, int) { return x % 5 == 0 ? 9 : 1; }},
         {"pairs between runs", 41, [](int x, int) { return (x / 2) % 2 == 0 ? 3 : (x % 7); }},
         {"runs of exactly three", 30, [](int x, int) { return (x / 3) % 4; }},
-        {"literal stretch longer than 255", 700, [&](int x, int y) { return noise[static_cast<std::size_t>(y * 700 + x)]; }},
+        {"literal stretch longer than 255", 700,
+         [&](int x, int y) { return noise[static_cast<std::size_t>(y * 700 + x)]; }},
         {"one pixel wide", 1, [](int, int y) { return y; }},
     };
     for (const auto& c : cases) {
@@ -132,7 +135,8 @@ TEST(Quantiser, KeepsExactColoursWhenThereAreFewAndFillsThePalette)
         for (int x = 0; x < 256; x += 9) {
             const QRgb original = many.pixel(x, y);
             const QRgb mapped = reduced.palette[reduced.At(x, y)];
-            EXPECT_LT(std::abs(qRed(original) - qRed(mapped)) + std::abs(qGreen(original) - qGreen(mapped)) +
+            EXPECT_LT(std::abs(qRed(original) - qRed(mapped)) +
+                          std::abs(qGreen(original) - qGreen(mapped)) +
                           std::abs(qBlue(original) - qBlue(mapped)),
                       120)
                 << x << "," << y;
@@ -140,5 +144,5 @@ TEST(Quantiser, KeepsExactColoursWhenThereAreFewAndFillsThePalette)
     }
 }
 
-}
-}
+}  // namespace
+}  // namespace brawl

@@ -16,7 +16,8 @@ std::map<QString, QByteArray> Files(const QString& root)
 {
     std::map<QString, QByteArray> files;
     for (const char* folder : {"pictures", "icons"}) {
-        QDirIterator it(QDir(root).filePath(QLatin1String(folder)), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(QDir(root).filePath(QLatin1String(folder)), QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             QFile file(path);
@@ -43,10 +44,12 @@ TEST(Generator, RewritesTheCommittedPicturesByteForByte)
     for (const auto& [path, bytes] : generated) {
         const auto found = committed.find(path);
         ASSERT_NE(found, committed.end()) << path.toStdString() << " is not committed";
-        EXPECT_TRUE(found->second == bytes) << path.toStdString() << " differs: run brawl_picture_generator res/";
+        EXPECT_TRUE(found->second == bytes)
+            << path.toStdString() << " differs: run brawl_picture_generator res/";
     }
     for (const auto& entry : committed) {
-        EXPECT_TRUE(generated.count(entry.first)) << entry.first.toStdString() << " is no longer generated";
+        EXPECT_TRUE(generated.count(entry.first))
+            << entry.first.toStdString() << " is no longer generated";
     }
 }
 
@@ -58,5 +61,5 @@ TEST(Generator, RefusesToRunWithoutAnOutputFolder)
     EXPECT_NE(generator.exitCode(), 0);
 }
 
-}
-}
+}  // namespace
+}  // namespace brawl

@@ -79,10 +79,12 @@ TEST(Pictures, TheResourcesHoldTheDigitsTheUnlitDigitAndOnePortraitPerPortraitKe
         expected << QStringLiteral("%1.bmp").arg(number) << QStringLiteral("%1@2x.bmp").arg(number);
     }
     for (const PortraitName& portrait : PortraitNames) {
-        expected << QString::fromStdString(StoredPictureName(portrait.key)) + QStringLiteral(".bmp");
-        EXPECT_FALSE(Pictures::ByName(QString::fromUtf8(portrait.key.data(),
-                                                        static_cast<qsizetype>(portrait.key.size())))
-                         .isNull())
+        expected << QString::fromStdString(StoredPictureName(portrait.key)) +
+                        QStringLiteral(".bmp");
+        EXPECT_FALSE(
+            Pictures::ByName(
+                QString::fromUtf8(portrait.key.data(), static_cast<qsizetype>(portrait.key.size())))
+                .isNull())
             << portrait.key;
     }
     QStringList embedded = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
@@ -93,8 +95,9 @@ TEST(Pictures, TheResourcesHoldTheDigitsTheUnlitDigitAndOnePortraitPerPortraitKe
 
 TEST(Pictures, ByNameGivesANullPictureForUnknownNames)
 {
-    for (const char16_t* name : {u"", u"Quilla042", u"Frantic Sigil Torvel Q", u"VELMIRA ", u"placeholder",
-                                 u"1", u"10", u"../fonts/LiberationSans-Regular", u"QZ7R.bmp"}) {
+    for (const char16_t* name :
+         {u"", u"Quilla042", u"Frantic Sigil Torvel Q", u"VELMIRA ", u"placeholder", u"1", u"10",
+          u"../fonts/LiberationSans-Regular", u"QZ7R.bmp"}) {
         EXPECT_TRUE(Pictures::ByName(name).isNull()) << QString::fromUtf16(name).toStdString();
     }
 }
@@ -124,7 +127,8 @@ TEST(Pictures, PlaceholderShowsItsTwoLinesWhereTheyBelong)
                 EXPECT_TRUE(y >= 111 && y <= 122 && x >= 60 && x <= 136) << x << "," << y;
                 blueLeft = std::min(blueLeft, x);
                 blueRight = std::max(blueRight, x);
-            } else if (y < 86 || (y > 106 && y < 111) || y > 122 || (y >= 111 && (x < 60 || x > 136))) {
+            } else if (y < 86 || (y > 106 && y < 111) || y > 122 ||
+                       (y >= 111 && (x < 60 || x > 136))) {
                 EXPECT_EQ(colour, 0x040404u) << x << "," << y;
             }
         }
@@ -146,17 +150,18 @@ TEST(Pictures, ProgramIconOffersBothSizes)
 
 TEST(Pictures, BundledFontsAreLinkedInAndLoad)
 {
-    for (const char* file : {"LiberationSans-Regular", "LiberationSans-Bold", "LiberationSans-Italic",
-                             "LiberationSans-BoldItalic", "LiberationSansNarrow-Regular",
-                             "LiberationSansNarrow-Bold", "LiberationSansNarrow-Italic",
-                             "LiberationSansNarrow-BoldItalic"}) {
+    for (const char* file :
+         {"LiberationSans-Regular", "LiberationSans-Bold", "LiberationSans-Italic",
+          "LiberationSans-BoldItalic", "LiberationSansNarrow-Regular", "LiberationSansNarrow-Bold",
+          "LiberationSansNarrow-Italic", "LiberationSansNarrow-BoldItalic"}) {
         const QString path = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(file));
         ASSERT_TRUE(QFile::exists(path)) << file;
         const int id = QFontDatabase::addApplicationFont(path);
         ASSERT_NE(id, -1) << file;
-        EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).first().startsWith(u"Liberation Sans"));
+        EXPECT_TRUE(
+            QFontDatabase::applicationFontFamilies(id).first().startsWith(u"Liberation Sans"));
     }
 }
 
-}
-}
+}  // namespace
+}  // namespace brawl

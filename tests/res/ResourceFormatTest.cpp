@@ -56,7 +56,8 @@ const BmpCase kBitmaps[] = {
 
 // Walks BI_RLE8 data: every row must decode to exactly `width` valid indices and end with an
 // end-of-line marker, the last with end-of-bitmap, and nothing may follow it.
-void ExpectWellFormedRle8(const QByteArray& data, int width, int height, unsigned entries, const char* name)
+void ExpectWellFormedRle8(const QByteArray& data, int width, int height, unsigned entries,
+                          const char* name)
 {
     qsizetype at = 0;
     for (int row = 0; row < height; ++row) {
@@ -90,7 +91,8 @@ void ExpectWellFormedRle8(const QByteArray& data, int width, int height, unsigne
 TEST(ResourceFormat, BitmapsHaveTheirSizeDepthCompressionAndPalette)
 {
     for (const BmpCase& c : kBitmaps) {
-        const QByteArray b = Embedded(QStringLiteral(":/pictures/%1.bmp").arg(QLatin1String(c.name)));
+        const QByteArray b =
+            Embedded(QStringLiteral(":/pictures/%1.bmp").arg(QLatin1String(c.name)));
         ASSERT_GE(b.size(), 54) << c.name;
         EXPECT_EQ(b.left(2), "BM") << c.name;
         EXPECT_EQ(U32(b, 2), static_cast<std::uint32_t>(b.size())) << c.name;
@@ -119,11 +121,13 @@ TEST(ResourceFormat, DigitRowsAreStoredBottomUp)
 {
     const QByteArray b = Embedded(QStringLiteral(":/pictures/8.bmp"));
     const int stride = 152;
-    auto storedRed = [&](int storedRow, int x) { return U8(b, 54 + storedRow * stride + x * 3 + 2); };
+    auto storedRed = [&](int storedRow, int x) {
+        return U8(b, 54 + storedRow * stride + x * 3 + 2);
+    };
     // Picture row 70 (the bottom bar) is stored fifth; picture row 2 (ground) near the end.
     EXPECT_EQ(storedRed(74 - 70, 23), 0xEEu);
     EXPECT_EQ(storedRed(74 - 2, 23), 0x00u);
-    EXPECT_EQ(U8(b, 54 + (74 - 2) * stride + 23 * 3), 0x11u); // blue of the #000011 ground
+    EXPECT_EQ(U8(b, 54 + (74 - 2) * stride + 23 * 3), 0x11u);  // blue of the #000011 ground
 }
 
 TEST(ResourceFormat, PlaceholderIsASingleImageGif89aWithoutExtensions)
@@ -133,11 +137,12 @@ TEST(ResourceFormat, PlaceholderIsASingleImageGif89aWithoutExtensions)
     EXPECT_EQ(g.left(6), "GIF89a");
     EXPECT_EQ(U16(g, 6), 200u);
     EXPECT_EQ(U16(g, 8), 200u);
-    EXPECT_EQ(U8(g, 10) & 0x80u, 0x80u); // global colour table
-    EXPECT_EQ(U8(g, 10) & 0x07u, 7u);    // of 256 entries
+    EXPECT_EQ(U8(g, 10) & 0x80u, 0x80u);  // global colour table
+    EXPECT_EQ(U8(g, 10) & 0x07u, 7u);     // of 256 entries
     std::set<QRgb> palette;
     for (int i = 0; i < 256; ++i) {
-        palette.insert(qRgb(static_cast<int>(U8(g, 13 + i * 3)), static_cast<int>(U8(g, 14 + i * 3)),
+        palette.insert(qRgb(static_cast<int>(U8(g, 13 + i * 3)),
+                            static_cast<int>(U8(g, 14 + i * 3)),
                             static_cast<int>(U8(g, 15 + i * 3))));
     }
     for (const QRgb colour : {qRgb(4, 4, 4), qRgb(252, 252, 252), qRgb(4, 4, 252)}) {
@@ -148,14 +153,14 @@ TEST(ResourceFormat, PlaceholderIsASingleImageGif89aWithoutExtensions)
     ASSERT_EQ(U8(g, at), 0x2Cu);
     EXPECT_EQ(U16(g, at + 5), 200u);
     EXPECT_EQ(U16(g, at + 7), 200u);
-    EXPECT_EQ(U8(g, at + 9) & 0xC0u, 0u); // no local table, not interlaced
+    EXPECT_EQ(U8(g, at + 9) & 0xC0u, 0u);  // no local table, not interlaced
     EXPECT_EQ(U8(g, at + 10), 8u);
     at += 11;
     while (U8(g, at) != 0) {
         at += 1 + U8(g, at);
         ASSERT_LT(at, g.size());
     }
-    EXPECT_EQ(at + 2, g.size()); // block terminator, then the trailer and nothing more
+    EXPECT_EQ(at + 2, g.size());  // block terminator, then the trailer and nothing more
     EXPECT_EQ(U8(g, at + 1), 0x3Bu);
     QImageReader reader(QStringLiteral(":/pictures/placeholder.gif"));
     EXPECT_EQ(reader.imageCount(), 1);
@@ -183,20 +188,24 @@ TEST(ResourceFormat, ProgramIconHoldsItsThreeImages)
         ASSERT_LE(offset + bytes, static_cast<std::uint32_t>(ico.size())) << i;
         EXPECT_EQ(U32(ico, offset), 40u) << i;
         EXPECT_EQ(U32(ico, offset + 4), expected[i].size) << i;
-        EXPECT_EQ(U32(ico, offset + 8), expected[i].size * 2) << i; // picture and mask
+        EXPECT_EQ(U32(ico, offset + 8), expected[i].size * 2) << i;  // picture and mask
         EXPECT_EQ(U16(ico, offset + 14), expected[i].bits) << i;
         const unsigned stride = (expected[i].size * expected[i].bits + 31) / 32 * 4;
         const unsigned maskStride = (expected[i].size + 31) / 32 * 4;
-        EXPECT_EQ(bytes, 40 + 4 * (1u << expected[i].bits) + (stride + maskStride) * expected[i].size) << i;
+        EXPECT_EQ(bytes,
+                  40 + 4 * (1u << expected[i].bits) + (stride + maskStride) * expected[i].size)
+            << i;
     }
     QImageReader reader(QStringLiteral(":/icons/brawlquasar.ico"));
     ASSERT_EQ(reader.imageCount(), 3);
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(reader.jumpToImage(i));
         const QImage image = reader.read();
-        EXPECT_EQ(image.size(), QSize(static_cast<int>(expected[i].size), static_cast<int>(expected[i].size))) << i;
+        EXPECT_EQ(image.size(),
+                  QSize(static_cast<int>(expected[i].size), static_cast<int>(expected[i].size)))
+            << i;
     }
 }
 
-}
-}
+}  // namespace
+}  // namespace brawl

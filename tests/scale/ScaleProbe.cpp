@@ -5,15 +5,15 @@
 // control kind -" for a control that paints nothing that differs from what lies beneath (kind:
 // see KindOf). With a folder argument it also saves each window's screenshot there as
 // <window>.png.
+#include "tests/support/Choosing.h"
+#include "tests/support/FixedRoll.h"
 #include "ui/screen/Application.h"
 #include "ui/screen/Chooser.h"
+#include "ui/screen/MessageBox.h"
 #include "ui/screen/Picture.h"
 #include "ui/windows/FrmBattle.h"
 #include "ui/windows/FrmProfile.h"
-#include "ui/screen/MessageBox.h"
 #include "ui/windows/frmSplash.h"
-#include "tests/support/Choosing.h"
-#include "tests/support/FixedRoll.h"
 
 #include <QApplication>
 #include <QDir>
@@ -94,8 +94,10 @@ int main(int argc, char** argv)
     // A fight under way: both fighters chosen (one with a portrait), START, one move each.
     auto battle = std::make_unique<brawl::FrmBattle>(std::make_unique<brawl::FixedRoll>(0.5f));
     battle->Show();
-    if (!brawl::ChooseFromList(battle->Control<brawl::Chooser>("CmbChar01"), QStringLiteral("Velmira"))
-        || !brawl::ChooseFromList(battle->Control<brawl::Chooser>("CmbChar02"), QStringLiteral("QZ7R")))
+    if (!brawl::ChooseFromList(battle->Control<brawl::Chooser>("CmbChar01"),
+                               QStringLiteral("Velmira")) ||
+        !brawl::ChooseFromList(battle->Control<brawl::Chooser>("CmbChar02"),
+                               QStringLiteral("QZ7R")))
         return 1;
     battle->Control<QPushButton>("CmdStart").click();
     QTest::keyClick(battle->windowHandle(), Qt::Key_1);
@@ -104,7 +106,8 @@ int main(int argc, char** argv)
 
     auto profile = std::make_unique<brawl::FrmProfile>();
     profile->Show();
-    if (!brawl::ChooseFromList(profile->Control<brawl::Chooser>("CmbChar"), QStringLiteral("Velmira")))
+    if (!brawl::ChooseFromList(profile->Control<brawl::Chooser>("CmbChar"),
+                               QStringLiteral("Velmira")))
         return 1;
     Measure("profile", *profile, folder, out);
 

@@ -14,9 +14,9 @@ namespace {
 
 // Where one control paints on its window's screenshot, in device pixels.
 struct Painted {
-    QString kind;       // "text": a label, whose box is the ink of its text; "mark": an
-                        // option's indicator and caption; "box": a filled or framed rectangle
-    QRect box;          // empty: paints nothing of its own
+    QString kind;  // "text": a label, whose box is the ink of its text; "mark": an
+                   // option's indicator and caption; "box": a filled or framed rectangle
+    QRect box;     // empty: paints nothing of its own
 };
 
 // "window control" -> what the probe measured at that display scale.
@@ -48,8 +48,8 @@ Measures Probe(const QString& scale)
             continue;
         Painted painted{fields[2], {}};
         if (fields.size() == 7)
-            painted.box = QRect(fields[3].toInt(), fields[4].toInt(), fields[5].toInt(),
-                                fields[6].toInt());
+            painted.box =
+                QRect(fields[3].toInt(), fields[4].toInt(), fields[5].toInt(), fields[6].toInt());
         measures[fields[0] + u' ' + fields[1]] = painted;
     }
     return measures;

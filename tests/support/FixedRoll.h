@@ -7,7 +7,9 @@ namespace brawl {
 // A random source whose every draw gives the same roll, so that each hit does a known damage.
 class FixedRoll final : public RandomSource {
 public:
-    explicit FixedRoll(float roll) : roll_(roll) {}
+    explicit FixedRoll(float roll)
+        : roll_(roll)
+    {}
     float NextRandom() override { return roll_; }
     void SeedRandomFromClock() override {}
 

@@ -1,13 +1,13 @@
-#include "ui/screen/Chooser.h"
-#include "ui/windows/FrmBattle.h"
-#include "ui/windows/FrmProfile.h"
-#include "ui/screen/MessageBox.h"
-#include "ui/screen/Picture.h"
-#include "ui/screen/Timer.h"
-#include "ui/windows/frmSplash.h"
 #include "tests/support/Choosing.h"
 #include "tests/support/DigitReader.h"
 #include "tests/support/FixedRoll.h"
+#include "ui/screen/Chooser.h"
+#include "ui/screen/MessageBox.h"
+#include "ui/screen/Picture.h"
+#include "ui/screen/Timer.h"
+#include "ui/windows/FrmBattle.h"
+#include "ui/windows/FrmProfile.h"
+#include "ui/windows/frmSplash.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -63,8 +63,7 @@ TEST(ScreenReaders, EveryControlOfEveryWindowHasANameAndNoneIsAFiller)
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(face, nullptr);
             EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty())
-                << window->metaObject()->className() << " "
-                << control->objectName().toStdString();
+                << window->metaObject()->className() << " " << control->objectName().toStdString();
             EXPECT_NE(face->role(), QAccessible::Client) << control->objectName().toStdString();
         }
         EXPECT_GT(controls, 8) << window->metaObject()->className();

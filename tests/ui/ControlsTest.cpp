@@ -73,12 +73,18 @@ constexpr ControlRow Table[] = {
 };
 // clang-format on
 
-constexpr FormDesign Design{.caption = "Controls", .width = 7500, .height = 6000, .back = 0x000000,
-                        .border = Border::FixedSingle, .controls = Table};
+constexpr FormDesign Design{.caption = "Controls",
+                            .width = 7500,
+                            .height = 6000,
+                            .back = 0x000000,
+                            .border = Border::FixedSingle,
+                            .controls = Table};
 
 class ControlsWindow : public Form {
 public:
-    ControlsWindow() : Form(Design) {}
+    ControlsWindow()
+        : Form(Design)
+    {}
 };
 
 // The region a widget has been asked to paint since the log began.
@@ -144,7 +150,7 @@ TEST(Fonts, ArialFacesRenderWithTheBundledMetricTwins)
         FontDesign design;
         const char* family;
         bool bold;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {{"Arial", 15.75, false, false}, "Liberation Sans", false},
         {{"Arial Narrow", 18, true, true}, "Liberation Sans Narrow", true},
@@ -165,7 +171,7 @@ TEST_F(Controls, ArePlacedInPixelsFromTheirTwips)
     const struct {
         const char* name;
         QRect pixels;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"LblOnShape", {10, 10, 100, 30}}, {"CmdGo", {300, 0, 100, 30}},
         {"CmbPick", {300, 40, 100, 30}},   {"LstLog", {300, 80, 160, 60}},
@@ -371,17 +377,23 @@ TEST_F(Controls, ListDrawsLinesAddedOneByOneAsAWholeRepaintWould)
     const QPoint at = list.mapTo(window.get(), QPoint());
     // Short lines, then one wider than the list (cut at its right edge), then enough
     // for a vertical one.
-    const QStringList lines{"one",   "two words", "three short words",
+    const QStringList lines{"one",
+                            "two words",
+                            "three short words",
                             "a line much wider than the list is, so that it scrolls sideways",
-                            "five",  "six",       "seven", "eight", "nine"};
+                            "five",
+                            "six",
+                            "seven",
+                            "eight",
+                            "nine"};
     for (const QString& line : lines) {
         list.AddLine(line);
         WaitForPendingPaints(window->Control<QWidget>("CmdGo"));
-        const QImage drawn = window->screen()
-                                 ->grabWindow(window->winId(), at.x(), at.y(), list.width(),
-                                              list.height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage drawn =
+            window->screen()
+                ->grabWindow(window->winId(), at.x(), at.y(), list.width(), list.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
         const QImage whole = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(drawn, whole) << line.toStdString();
     }

@@ -1,5 +1,5 @@
-#include "ui/screen/Chooser.h"
 #include "ui/screen/Form.h"
+#include "ui/screen/Chooser.h"
 #include "ui/screen/Forms.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Label.h"
@@ -28,14 +28,20 @@ constexpr ControlRow Table[] = {
 };
 // clang-format on
 
-constexpr FormDesign Design{.caption = "Probe", .width = 3300, .height = 2100,
-                        .border = Border::DialogNoTitle, .inTaskbar = false, .centred = true,
-                        .keyPreview = true, .controls = Table};
+constexpr FormDesign Design{.caption = "Probe",
+                            .width = 3300,
+                            .height = 2100,
+                            .border = Border::DialogNoTitle,
+                            .inTaskbar = false,
+                            .centred = true,
+                            .keyPreview = true,
+                            .controls = Table};
 
 // Records what reaches its handlers.
 class ProbeWindow : public Form {
 public:
-    ProbeWindow() : Form(Design)
+    ProbeWindow()
+        : Form(Design)
     {
         On("FraMain", ControlEvent::Click, &ProbeWindow::FraMain_Click);
         On("LblCloseMe", ControlEvent::Click, &ProbeWindow::LblCloseMe_Click);

@@ -1,17 +1,17 @@
 #include "ui/windows/FrmBattle.h"
 
 #include "res/Pictures.h"
+#include "tests/support/Choosing.h"
+#include "tests/support/DigitReader.h"
+#include "tests/support/FixedRoll.h"
 #include "ui/screen/Chooser.h"
 #include "ui/screen/Forms.h"
-#include "ui/windows/FrmProfile.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/MessageBox.h"
 #include "ui/screen/Picture.h"
 #include "ui/screen/Shape.h"
 #include "ui/screen/Timer.h"
-#include "tests/support/Choosing.h"
-#include "tests/support/DigitReader.h"
-#include "tests/support/FixedRoll.h"
+#include "ui/windows/FrmProfile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -105,10 +105,9 @@ protected:
 
     bool Choosing() const
     {
-        return The<Chooser>("CmbChar01").isEnabled() && The<Chooser>("CmbChar02").isEnabled()
-               && The<QPushButton>("CmdStart").isEnabled()
-               && !The<QPushButton>("CmdStop").isEnabled()
-               && !The<Timer>("tmrGameClock").Enabled();
+        return The<Chooser>("CmbChar01").isEnabled() && The<Chooser>("CmbChar02").isEnabled() &&
+               The<QPushButton>("CmdStart").isEnabled() &&
+               !The<QPushButton>("CmdStop").isEnabled() && !The<Timer>("tmrGameClock").Enabled();
     }
 
     // Ash (player 1) against Brock (player 2), fight started.
@@ -137,10 +136,13 @@ TEST_F(BattleWindow, OpensReadyForChoosingWithEmptyChoosersBlankReadoutsAndLitLi
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
-    const QStringList names{"Ash", "Brock", "Butch", "Cassidy", "Dusktabby",
-                            "Frantic Sigil Torvel Q", "Gary", "Giovanni", "James", "Jessie",
-                            "Meowth", "Misty", "Nurse Joy", "Officer Jenny", "Plinthora",
-                            "Quibblix", "Quilla 042", "QZ7R", "Velmira", "Zestra Hopple"};
+    const QStringList names{"Ash",       "Brock",         "Butch",
+                            "Cassidy",   "Dusktabby",     "Frantic Sigil Torvel Q",
+                            "Gary",      "Giovanni",      "James",
+                            "Jessie",    "Meowth",        "Misty",
+                            "Nurse Joy", "Officer Jenny", "Plinthora",
+                            "Quibblix",  "Quilla 042",    "QZ7R",
+                            "Velmira",   "Zestra Hopple"};
     for (const char* chooser : {"CmbChar01", "CmbChar02"}) {
         const auto& box = The<Chooser>(chooser);
         QStringList items;
@@ -185,8 +187,8 @@ TEST_F(BattleWindow, TabVisitsTheControlsInFocusOrderSkippingTheDisabledStop)
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
         visited.push_back(window->focusWidget()->objectName());
     }
-    EXPECT_EQ(visited, (std::vector<QString>{"CmbChar02", "CmbChar01", "LstComments",
-                                             "CmdProfile", "CmdStart"}));
+    EXPECT_EQ(visited, (std::vector<QString>{"CmbChar02", "CmbChar01", "LstComments", "CmdProfile",
+                                             "CmdStart"}));
 }
 
 TEST_F(BattleWindow, ChoosingAFighterShowsItsMoveListAndPortraitOrHidesThePortrait)
@@ -202,8 +204,12 @@ TEST_F(BattleWindow, ChoosingAFighterShowsItsMoveListAndPortraitOrHidesThePortra
     const Case cases[] = {
         {"CmbChar01", "QZ7R", "LblChar1Attack", "ImgChar01", "QZ7R", {200, 314}},
         {"CmbChar01", "Ash", "LblChar1Attack", "ImgChar01", nullptr, {200, 314}},
-        {"CmbChar01", "Frantic Sigil Torvel Q", "LblChar1Attack", "ImgChar01",
-         "FRANTICSIGILTORVELQ", {200, 440}},
+        {"CmbChar01",
+         "Frantic Sigil Torvel Q",
+         "LblChar1Attack",
+         "ImgChar01",
+         "FRANTICSIGILTORVELQ",
+         {200, 440}},
         {"CmbChar01", "Zestra Hopple", "LblChar1Attack", "ImgChar01", "ZESTRAHOPPLE", {180, 336}},
         // Player 2's portrait is cut to 2280 twips (152 px) after every choice.
         {"CmbChar02", "Brock", "LblChar2attack", "ImgChar02", nullptr, {200, 152}},
@@ -222,8 +228,8 @@ TEST_F(BattleWindow, ChoosingAFighterShowsItsMoveListAndPortraitOrHidesThePortra
             EXPECT_EQ(portrait.Pixmap().toImage(), Pictures::ByName(QString(c.picture)).toImage());
         }
         EXPECT_EQ(portrait.size(), c.size);
-        EXPECT_EQ(portrait.pos(), c.portrait == std::string("ImgChar01") ? QPoint(8, 112)
-                                                                         : QPoint(416, 112));
+        EXPECT_EQ(portrait.pos(),
+                  c.portrait == std::string("ImgChar01") ? QPoint(8, 112) : QPoint(416, 112));
     }
     // The last choice of each side stands; the same fighter on both sides is allowed.
     EXPECT_EQ(The<Label>("LblChar1Attack").Caption(),
@@ -361,8 +367,7 @@ TEST_F(BattleWindow, KeysReachTheBoutWhateverHasTheFocusAndStillReachTheFocusedC
     ASSERT_EQ(window->focusWidget(), &chooser);
     // Before the first fight both fighters have 0 hit points: a plain hit knocks out both.
     Player1(1);
-    EXPECT_EQ(messages,
-              (std::vector<std::string>{"GAME OVER!   WINS!!!", "GAME OVER!   WINS!!!"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"GAME OVER!   WINS!!!", "GAME OVER!   WINS!!!"}));
     EXPECT_EQ(History(), QStringList{" used HarvestMoonChicken Summon on  for 74 HP Damage!"});
 
     // The chooser got the arrow key too: it chose its first fighter, as a click would.
@@ -371,7 +376,8 @@ TEST_F(BattleWindow, KeysReachTheBoutWhateverHasTheFocusAndStillReachTheFocusedC
     EXPECT_TRUE(The<Label>("LblChar2attack").Caption().startsWith(QStringLiteral("Ash's")));
     // Player 2 is on turn now and moves with the keypad while the chooser keeps the focus.
     Player2(4);
-    EXPECT_EQ(History().last(), QStringLiteral("Ash used Stubborness; Defense up 25% for five turns!"));
+    EXPECT_EQ(History().last(),
+              QStringLiteral("Ash used Stubborness; Defense up 25% for five turns!"));
 }
 
 TEST_F(BattleWindow, NoTickReachesTheBoutWhileAMessageIsOpen)

@@ -82,11 +82,13 @@ TEST_F(ProfileViewer, OpensCentredBorderlessWithTheTwentyNamesSortedAndNothingCh
     EXPECT_EQ(window->geometry().center(), window->screen()->availableGeometry().center());
 
     auto& chooser = window->Control<Chooser>("CmbChar");
-    EXPECT_EQ(Items(chooser),
-              QStringList({"Ash", "Brock", "Butch", "Cassidy", "Dusktabby",
-                           "Frantic Sigil Torvel Q", "Gary", "Giovanni", "James", "Jessie",
-                           "Meowth", "Misty", "Nurse Joy", "Officer Jenny", "Plinthora",
-                           "Quibblix", "Quilla042", "QZ7R", "Velmira", "Zestra Hopple"}));
+    EXPECT_EQ(Items(chooser), QStringList({"Ash",       "Brock",         "Butch",
+                                           "Cassidy",   "Dusktabby",     "Frantic Sigil Torvel Q",
+                                           "Gary",      "Giovanni",      "James",
+                                           "Jessie",    "Meowth",        "Misty",
+                                           "Nurse Joy", "Officer Jenny", "Plinthora",
+                                           "Quibblix",  "Quilla042",     "QZ7R",
+                                           "Velmira",   "Zestra Hopple"}));
     EXPECT_EQ(chooser.Text(), QString());
     EXPECT_EQ(window->focusWidget(), &chooser);
 
@@ -101,9 +103,9 @@ TEST_F(ProfileViewer, OpensCentredBorderlessWithTheTwentyNamesSortedAndNothingCh
 TEST_F(ProfileViewer, OpeningNoteFitsItsLabel)
 {
     const auto& bio = window->Control<Label>("LblBio");
-    const QRect needed = bio.fontMetrics().boundingRect(
-        QRect(0, 0, bio.width(), 10000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-        bio.text());
+    const QRect needed =
+        bio.fontMetrics().boundingRect(QRect(0, 0, bio.width(), 10000),
+                                       Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, bio.text());
     EXPECT_LE(needed.width(), bio.width());
     EXPECT_LE(needed.height(), bio.height());
 }
@@ -134,8 +136,8 @@ TEST_F(ProfileViewer, UnitsFrameAndOptionsStayDisabledWithMetricOverTheFrameNotI
         EXPECT_GT(blue, 10);
         QStyleOptionButton style;
         style.initFrom(option);
-        const QRect text = option->style()->subElementRect(QStyle::SE_RadioButtonContents,
-                                                           &style, option);
+        const QRect text =
+            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
         EXPECT_LE(text.left() + option->fontMetrics().horizontalAdvance(option->text()),
                   option->width());
     }

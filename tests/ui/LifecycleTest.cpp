@@ -12,19 +12,27 @@
 namespace brawl {
 namespace {
 
-constexpr FormDesign MainDesign{.caption = "Main", .width = 3000, .height = 3000,
-                            .border = Border::FixedSingle};
-constexpr FormDesign ViewerDesign{.caption = "Viewer", .width = 1500, .height = 1500,
-                              .border = Border::None, .inTaskbar = false, .centred = true};
+constexpr FormDesign MainDesign{
+    .caption = "Main", .width = 3000, .height = 3000, .border = Border::FixedSingle};
+constexpr FormDesign ViewerDesign{.caption = "Viewer",
+                                  .width = 1500,
+                                  .height = 1500,
+                                  .border = Border::None,
+                                  .inTaskbar = false,
+                                  .centred = true};
 
 class MainWindow : public Form {
 public:
-    MainWindow() : Form(MainDesign) {}
+    MainWindow()
+        : Form(MainDesign)
+    {}
 };
 
 class ViewerWindow : public Form {
 public:
-    ViewerWindow() : Form(ViewerDesign) {}
+    ViewerWindow()
+        : Form(ViewerDesign)
+    {}
 };
 
 // Runs the steps one event apart inside the program's own event loop and returns the loop's

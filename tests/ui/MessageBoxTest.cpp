@@ -1,5 +1,5 @@
-#include "ui/screen/Form.h"
 #include "ui/screen/MessageBox.h"
+#include "ui/screen/Form.h"
 #include "ui/screen/Timer.h"
 
 #include <QAbstractButton>
@@ -25,7 +25,11 @@ constexpr FormDesign Design{.caption = "Clock", .width = 1500, .height = 1500, .
 
 class ClockWindow : public Form {
 public:
-    ClockWindow() : Form(Design) { On("tmrClock", ControlEvent::Tick, &ClockWindow::tmrClock_Timer); }
+    ClockWindow()
+        : Form(Design)
+    {
+        On("tmrClock", ControlEvent::Tick, &ClockWindow::tmrClock_Timer);
+    }
     int ticks = 0;
 
 private:
@@ -48,7 +52,8 @@ struct SeenBox {
 // Show returns; a box that is not modal is found among the windows as well.
 class Dismisser {
 public:
-    explicit Dismisser(SeenBox& seen, std::function<bool()> ready = [] { return true; })
+    explicit Dismisser(
+        SeenBox& seen, std::function<bool()> ready = [] { return true; })
     {
         poll_.setInterval(10);
         QObject::connect(&poll_, &QTimer::timeout, [&seen, ready = std::move(ready)] {
@@ -114,8 +119,7 @@ TEST(MessageBox, TimerTicksAreDroppedWhileABoxIsOpenAndResumeAfterwards)
 
     // The box stays open until the window's timer has run out five times behind it.
     int timeouts = 0;
-    QObject::connect(&window.Control<Timer>("tmrClock"), &QTimer::timeout,
-                     [&] { ++timeouts; });
+    QObject::connect(&window.Control<Timer>("tmrClock"), &QTimer::timeout, [&] { ++timeouts; });
     SeenBox seen;
     const Dismisser dismisser(seen, [&] { return timeouts >= 5; });
     const int before = window.ticks;

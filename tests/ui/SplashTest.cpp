@@ -1,10 +1,10 @@
 #include "ui/windows/frmSplash.h"
 
-#include "ui/windows/FrmBattle.h"
 #include "ui/screen/Forms.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/WindowRegistry.h"
+#include "ui/windows/FrmBattle.h"
 
 #include <QScreen>
 #include <QTest>
@@ -122,9 +122,9 @@ struct KeyCase {
 TEST_F(Splash, AnyCharacterKeyOpensTheBattleWindowAndOtherKeysDoNothing)
 {
     const KeyCase cases[] = {
-        {Qt::Key_A, true},      {Qt::Key_7, true},    {Qt::Key_Space, true},
+        {Qt::Key_A, true},      {Qt::Key_7, true},      {Qt::Key_Space, true},
         {Qt::Key_Return, true}, {Qt::Key_Escape, true}, {Qt::Key_Backspace, true},
-        {Qt::Key_Left, false},  {Qt::Key_Down, false}, {Qt::Key_F1, false},
+        {Qt::Key_Left, false},  {Qt::Key_Down, false},  {Qt::Key_F1, false},
         {Qt::Key_Shift, false},
     };
     for (const KeyCase& c : cases) {

@@ -12,9 +12,9 @@
 #include "ui/screen/Application.h"
 #include "ui/screen/Chooser.h"
 #include "ui/screen/Forms.h"
+#include "ui/screen/Label.h"
 #include "ui/windows/FrmBattle.h"
 #include "ui/windows/FrmProfile.h"
-#include "ui/screen/Label.h"
 #include "ui/windows/frmSplash.h"
 
 #include <QAbstractButton>
@@ -37,7 +37,8 @@ int timestamp = 0;
 void Click(QWidget& control, QPoint at = {})
 {
     QWindow& window = *control.window()->windowHandle();
-    const QPoint local = control.mapTo(control.window(), at.isNull() ? control.rect().center() : at);
+    const QPoint local =
+        control.mapTo(control.window(), at.isNull() ? control.rect().center() : at);
     const QPointF global = window.mapToGlobal(QPointF(local));
     qt_handleMouseEvent(&window, local, global, Qt::LeftButton, Qt::LeftButton,
                         QEvent::MouseButtonPress, {}, timestamp += 10);
@@ -52,7 +53,10 @@ void Key(QWindow& window, int key, Qt::KeyboardModifiers modifiers = {}, const Q
     qt_handleKeyEvent(&window, QEvent::KeyRelease, key, modifiers, text);
 }
 
-QWindow& WindowOf(Form& form) { return *form.windowHandle(); }
+QWindow& WindowOf(Form& form)
+{
+    return *form.windowHandle();
+}
 
 // Opens the chooser's list with a click and picks the entry `downs` steps down with the keys.
 void Choose(Chooser& chooser, int downs)
@@ -66,9 +70,15 @@ void Choose(Chooser& chooser, int downs)
     Key(*list->windowHandle(), Qt::Key_Return);
 }
 
-FrmBattle& Battle() { return *Forms::Loaded<FrmBattle>(); }
+FrmBattle& Battle()
+{
+    return *Forms::Loaded<FrmBattle>();
+}
 
-bool Choosing() { return Battle().Control<QPushButton>("CmdStart").isEnabled(); }
+bool Choosing()
+{
+    return Battle().Control<QPushButton>("CmdStart").isEnabled();
+}
 
 // The session's steps, run one after the other while no message box is open. A step that
 // returns false runs again at the next turn (it waits for something).
@@ -132,8 +142,8 @@ public:
 private:
     void Next()
     {
-        if (next_ < steps_.size() && QApplication::activeModalWidget() == nullptr
-            && steps_[next_]())
+        if (next_ < steps_.size() && QApplication::activeModalWidget() == nullptr &&
+            steps_[next_]())
             ++next_;
     }
 

@@ -29,7 +29,9 @@ std::string Printable(const QString& text)
 
 class KeyEcho final : public QWidget {
 public:
-    explicit KeyEcho(QWidget& other) : other_(other) {}
+    explicit KeyEcho(QWidget& other)
+        : other_(other)
+    {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -39,10 +41,17 @@ protected:
         std::cout << "vk=" << brawl::VirtualKeyOf(*event) << " text=" << Printable(event->text())
                   << std::endl;
         switch (event->key()) {
-        case Qt::Key_F5: other_.hide(); break;
-        case Qt::Key_F6: other_.show(); break;
-        case Qt::Key_Escape: QApplication::quit(); break;
-        default: break;
+        case Qt::Key_F5:
+            other_.hide();
+            break;
+        case Qt::Key_F6:
+            other_.show();
+            break;
+        case Qt::Key_Escape:
+            QApplication::quit();
+            break;
+        default:
+            break;
         }
     }
 

@@ -17,8 +17,8 @@ namespace {
 // and lines carry no meta-object of their own, so the object's type decides, not the class name.
 QAccessibleInterface* InterfaceOf(const QString&, QObject* object)
 {
-    if (qobject_cast<Picture*>(object) != nullptr || dynamic_cast<Shape*>(object) != nullptr
-        || dynamic_cast<Line*>(object) != nullptr)
+    if (qobject_cast<Picture*>(object) != nullptr || dynamic_cast<Shape*>(object) != nullptr ||
+        dynamic_cast<Line*>(object) != nullptr)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (auto* frame = qobject_cast<Frame*>(object))
         return new QAccessibleWidget(frame, QAccessible::Grouping);

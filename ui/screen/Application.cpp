@@ -14,14 +14,17 @@ namespace {
 // The widget classes for which a platform theme may set a palette of their own (GTK's does,
 // from the desktop's colour scheme); a palette set for a class outranks the application's.
 constexpr const char* ThemedClasses[] = {
-    "QToolButton", "QAbstractButton", "QCheckBox",   "QRadioButton", "QHeaderView",
-    "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel", "QGroupBox",
-    "QMenu",       "QMenuBar",        "QTextEdit",   "QTextControl", "QLineEdit",
+    "QToolButton",      "QAbstractButton", "QCheckBox",
+    "QRadioButton",     "QHeaderView",     "QAbstractItemView",
+    "QMessageBoxLabel", "QTabBar",         "QLabel",
+    "QGroupBox",        "QMenu",           "QMenuBar",
+    "QTextEdit",        "QTextControl",    "QLineEdit",
 };
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
 {
     setApplicationName(QString::fromUtf8(version::Title));
     setApplicationVersion(QString::fromUtf8(version::Text));

@@ -6,7 +6,8 @@
 
 namespace brawl {
 
-Chooser::Chooser(QWidget* parent) : QComboBox(parent)
+Chooser::Chooser(QWidget* parent)
+    : QComboBox(parent)
 {
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);

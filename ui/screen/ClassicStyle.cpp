@@ -22,7 +22,10 @@ constexpr QRgb HighlightText = 0xFFFFFF;
 constexpr QRgb InfoBack = 0xFFFFE1;
 constexpr QRgb InfoText = 0x000000;
 
-QColor Rgb(QRgb rgb) { return QColor::fromRgb(rgb); }
+QColor Rgb(QRgb rgb)
+{
+    return QColor::fromRgb(rgb);
+}
 
 // Two rings of one logical pixel inside `box`, each lit from the top left: the outer ring's
 // top and left edges in `outerLit`, its bottom and right in `outerShade`, and likewise the
@@ -72,7 +75,9 @@ QPalette ClassicScheme()
 }  // namespace
 
 // Qt builds the "Windows" style into every Qt Widgets library, so it exists on every desktop.
-ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+ClassicStyle::ClassicStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
+{}
 
 QPalette ClassicStyle::standardPalette() const
 {
@@ -143,9 +148,9 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
         const QPalette system = standardPalette();
         for (const QPalette::ColorGroup group :
              {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            for (const QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText,
-                                                   QPalette::Light, QPalette::Dark,
-                                                   QPalette::Midlight, QPalette::Shadow}) {
+            for (const QPalette::ColorRole role :
+                 {QPalette::Button, QPalette::ButtonText, QPalette::Light, QPalette::Dark,
+                  QPalette::Midlight, QPalette::Shadow}) {
                 arrow.palette.setColor(group, role, system.color(group, role));
             }
         }

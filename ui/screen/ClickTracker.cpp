@@ -14,8 +14,8 @@ void ClickTracker::Press(QMouseEvent& event)
 bool ClickTracker::Release(QMouseEvent& event, const QRect& area)
 {
     event.accept();
-    const bool click = pressed_ && event.button() == Qt::LeftButton
-                       && area.contains(event.position().toPoint());
+    const bool click =
+        pressed_ && event.button() == Qt::LeftButton && area.contains(event.position().toPoint());
     pressed_ = false;
     return click;
 }

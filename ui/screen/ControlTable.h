@@ -23,7 +23,11 @@ enum class ControlKind {
     Timer,  // interval in milliseconds; runs unless Disabled
 };
 
-enum class Alignment { Left, Centre, Right };
+enum class Alignment {
+    Left,
+    Centre,
+    Right
+};
 
 // A colour 0xRRGGBB, or DefaultColour for the window system's default of that property.
 inline constexpr std::uint32_t DefaultColour = 0xFFFFFFFFu;
@@ -79,10 +83,10 @@ struct ControlRow {
 inline constexpr const char* PlaceholderPicture = "*placeholder";
 
 enum class Border {
-    Sizable,       // the window system's normal resizable frame
-    FixedSingle,   // fixed size, title bar with the close box only
-    DialogNoTitle, // fixed size, a raised dialog border and no title bar
-    None,          // no border and no title bar
+    Sizable,        // the window system's normal resizable frame
+    FixedSingle,    // fixed size, title bar with the close box only
+    DialogNoTitle,  // fixed size, a raised dialog border and no title bar
+    None,           // no border and no title bar
 };
 
 // A window's own settings. The client area is given in twips.
@@ -93,8 +97,8 @@ struct FormDesign {
     std::uint32_t back = DefaultColour;
     Border border = Border::Sizable;
     bool inTaskbar = true;
-    bool centred = false;    // centred on its screen when first shown
-    bool keyPreview = false; // Form_KeyDown and Form_KeyPress see every key press first
+    bool centred = false;     // centred on its screen when first shown
+    bool keyPreview = false;  // Form_KeyDown and Form_KeyPress see every key press first
     std::span<const ControlRow> controls = {};
 };
 

@@ -31,8 +31,8 @@ bool Available(const QString& family, bool bold, bool italic)
 {
     const QStringList styles = QFontDatabase::styles(family);
     return std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
-        return QFontDatabase::bold(family, style) == bold
-               && QFontDatabase::italic(family, style) == italic;
+        return QFontDatabase::bold(family, style) == bold &&
+               QFontDatabase::italic(family, style) == italic;
     });
 }
 

@@ -43,12 +43,15 @@ QColor ColourOf(std::uint32_t rgb, const QColor& fallback)
     return rgb == DefaultColour ? fallback : QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
-QColor SystemColour(QPalette::ColorRole role) { return QApplication::palette().color(role); }
+QColor SystemColour(QPalette::ColorRole role)
+{
+    return QApplication::palette().color(role);
+}
 
 bool IsLightWeight(ControlKind kind)
 {
-    return kind == ControlKind::Label || kind == ControlKind::Picture
-           || kind == ControlKind::Rectangle || kind == ControlKind::Line;
+    return kind == ControlKind::Label || kind == ControlKind::Picture ||
+           kind == ControlKind::Rectangle || kind == ControlKind::Line;
 }
 
 Qt::Alignment HorizontalOf(Alignment align)
@@ -68,8 +71,8 @@ Qt::WindowFlags FlagsOf(Border border)
 {
     switch (border) {
     case Border::FixedSingle:
-        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     case Border::DialogNoTitle:
     case Border::None:
         // A frameless normal window, not a tool window: a tool window would float above the
@@ -128,7 +131,7 @@ struct Blueprint {
     QPoint origin;    // the client area's top left corner within the parent, in pixels
     QRect box;        // the control's rectangle within the parent, in pixels
     QString caption;
-    QColor fore;      // the row's colours, unset ones as the window text and window colours
+    QColor fore;  // the row's colours, unset ones as the window text and window colours
     QColor back;
     QFont font;
     QString readableName;
@@ -275,9 +278,11 @@ constexpr std::array<KindBuilder, 10> Builders{{
     {ControlKind::Option, BuildOption},
     {ControlKind::Timer, BuildTimer},
 }};
-static_assert(std::ranges::all_of(Builders, [](const KindBuilder& entry) {
-                  return &entry - Builders.data() == static_cast<std::ptrdiff_t>(entry.kind);
-              }),
+static_assert(std::ranges::all_of(Builders,
+                                  [](const KindBuilder& entry) {
+                                      return &entry - Builders.data() ==
+                                             static_cast<std::ptrdiff_t>(entry.kind);
+                                  }),
               "Builders lists each kind of control at its own index");
 
 // What every kind of widget takes from its row alike: name, accessible name, tool tip, focus
@@ -319,7 +324,10 @@ Form::Form(const FormDesign& design)
     WindowRegistry::Add(*this);
 }
 
-Form::~Form() { WindowRegistry::Remove(*this); }
+Form::~Form()
+{
+    WindowRegistry::Remove(*this);
+}
 
 void Form::Load()
 {
@@ -509,8 +517,7 @@ QObject* Form::Find(std::string_view name) const
 
 void Form::WrongType(std::string_view name) const
 {
-    qFatal("control %.*s is not of the type asked for", static_cast<int>(name.size()),
-           name.data());
+    qFatal("control %.*s is not of the type asked for", static_cast<int>(name.size()), name.data());
 }
 
 void Form::paintEvent(QPaintEvent*)

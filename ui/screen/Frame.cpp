@@ -1,9 +1,9 @@
 #include "ui/screen/Frame.h"
 
 #include <QApplication>
-#include <QStyle>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace brawl {
 

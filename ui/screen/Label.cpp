@@ -7,7 +7,8 @@
 
 namespace brawl {
 
-Label::Label(QWidget* parent) : QLabel(parent)
+Label::Label(QWidget* parent)
+    : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -7,7 +7,9 @@
 
 namespace brawl {
 
-Line::Line(QWidget* parent) : QWidget(parent), colour_(palette().color(QPalette::WindowText))
+Line::Line(QWidget* parent)
+    : QWidget(parent),
+      colour_(palette().color(QPalette::WindowText))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

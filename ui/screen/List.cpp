@@ -2,7 +2,8 @@
 
 namespace brawl {
 
-List::List(QWidget* parent) : QListWidget(parent)
+List::List(QWidget* parent)
+    : QListWidget(parent)
 {
     // A line wider than the list is cut at its right edge, as it is, with no ellipsis and no
     // horizontal scroll bar: such a bar would cover the last line shown.

@@ -59,7 +59,10 @@ void MessageBox::Show(QWidget* owner, const std::string& utf8Text)
     Show(owner, QString::fromStdString(utf8Text));
 }
 
-bool MessageBox::IsOpen() { return openCount > 0; }
+bool MessageBox::IsOpen()
+{
+    return openCount > 0;
+}
 
 MessageBox::Presenter MessageBox::SetPresenter(Presenter presenter)
 {

@@ -5,7 +5,8 @@
 
 namespace brawl {
 
-Picture::Picture(QWidget* parent) : QWidget(parent)
+Picture::Picture(QWidget* parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

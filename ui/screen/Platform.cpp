@@ -10,7 +10,10 @@ namespace brawl {
 
 namespace {
 
-std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
+std::string Variable(const char* name)
+{
+    return qEnvironmentVariable(name).toStdString();
+}
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 
 namespace brawl {
 
-Shape::Shape(QWidget* parent) : QWidget(parent), border_(palette().color(QPalette::WindowText))
+Shape::Shape(QWidget* parent)
+    : QWidget(parent),
+      border_(palette().color(QPalette::WindowText))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

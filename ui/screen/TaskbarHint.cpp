@@ -35,8 +35,8 @@ using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 // manager reads when it maps the window; Qt keeps states it finds there when it maps.
 void AddSkipStates(xcb_connection_t* connection, xcb_window_t window)
 {
-    constexpr std::array<const char*, 3> names{
-        "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+    constexpr std::array<const char*, 3> names{"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                                               "_NET_WM_STATE_SKIP_PAGER"};
     std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
     std::transform(names.begin(), names.end(), cookies.begin(), [connection](const char* name) {
         return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
@@ -76,7 +76,9 @@ void AddSkipStates(xcb_connection_t* connection, xcb_window_t window)
 class SkipStatesOnShow final : public QObject {
 public:
     SkipStatesOnShow(QWidget& window, xcb_connection_t* connection)
-        : QObject(&window), window_(window), connection_(connection)
+        : QObject(&window),
+          window_(window),
+          connection_(connection)
     {
         setObjectName(kFilterName);
         window.installEventFilter(this);
@@ -99,8 +101,8 @@ private:
 void KeepOutOfTaskbar(QWidget& window)
 {
     xcb_connection_t* const connection = X11Connection();
-    if (connection && window.isWindow()
-        && !window.findChild<QObject*>(kFilterName, Qt::FindDirectChildrenOnly))
+    if (connection && window.isWindow() &&
+        !window.findChild<QObject*>(kFilterName, Qt::FindDirectChildrenOnly))
         new SkipStatesOnShow(window, connection);
 }
 

@@ -4,7 +4,8 @@
 
 namespace brawl {
 
-Timer::Timer(QObject* parent) : QTimer(parent)
+Timer::Timer(QObject* parent)
+    : QTimer(parent)
 {
     setTimerType(Qt::PreciseTimer);
     connect(this, &QTimer::timeout, this, [this] {

@@ -20,7 +20,10 @@ constexpr int PixelsOf(int twips)
 }
 
 // The pixel size of a font of the given point size: 8.25 pt is 11 px, 15.75 pt is 21 px.
-inline int FontPixelsOf(double points) { return static_cast<int>(std::lround(points * 4.0 / 3.0)); }
+inline int FontPixelsOf(double points)
+{
+    return static_cast<int>(std::lround(points * 4.0 / 3.0));
+}
 
 inline QRect PixelRectOf(int left, int top, int width, int height)
 {

@@ -17,7 +17,10 @@ struct KeyRun {
     std::int16_t code;
 };
 
-constexpr KeyRun One(int key, std::int16_t code) { return {key, key, code}; }
+constexpr KeyRun One(int key, std::int16_t code)
+{
+    return {key, key, code};
+}
 
 template <std::size_t N>
 std::int16_t Lookup(const std::array<KeyRun, N>& runs, int key)
@@ -130,7 +133,10 @@ constexpr std::array kQtKeypadKeys{
 };
 // clang-format on
 
-bool IsLatinLetter(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
+bool IsLatinLetter(int key)
+{
+    return key >= Qt::Key_A && key <= Qt::Key_Z;
+}
 
 // X keysyms, which xcb and Wayland both pass as the native virtual key: the digits, the
 // keypad's digits and the whole keypad block (KP_Space to KP_Equal).
@@ -146,8 +152,8 @@ constexpr quint32 kKeysymKeypadLast = 0xffbd;
 bool IsKeypad(const QKeyEvent& event)
 {
     const quint32 keysym = event.nativeVirtualKey();
-    return event.modifiers().testFlag(Qt::KeypadModifier)
-           || (keysym >= kKeysymKeypadFirst && keysym <= kKeysymKeypadLast);
+    return event.modifiers().testFlag(Qt::KeypadModifier) ||
+           (keysym >= kKeysymKeypadFirst && keysym <= kKeysymKeypadLast);
 }
 
 // The code of a key whose symbol is a digit, by the symbol alone: a keyboard that brings its
@@ -170,7 +176,10 @@ std::int16_t DigitCode(const QKeyEvent& event, bool keypad)
 
 // Whether the key means the same on every layout, and so has the same code: the space bar,
 // and the keys Qt names rather than by a character (Esc, Return, the arrows, F1, Shift).
-bool IsNamedKey(int key) { return key == Qt::Key_Space || key >= Qt::Key_Escape; }
+bool IsNamedKey(int key)
+{
+    return key == Qt::Key_Space || key >= Qt::Key_Escape;
+}
 
 std::int16_t PhysicalKeyCode(quint32 scanCode, quint32 nativeModifiers)
 {

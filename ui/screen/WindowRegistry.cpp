@@ -49,8 +49,14 @@ void WindowRegistry::Remove(const Form& form)
         Qt::QueuedConnection);
 }
 
-int WindowRegistry::Count() { return static_cast<int>(Loaded().size()); }
+int WindowRegistry::Count()
+{
+    return static_cast<int>(Loaded().size());
+}
 
-void WindowRegistry::WhenEmpty(std::function<void()> action) { EmptyAction() = std::move(action); }
+void WindowRegistry::WhenEmpty(std::function<void()> action)
+{
+    EmptyAction() = std::move(action);
+}
 
 }  // namespace brawl

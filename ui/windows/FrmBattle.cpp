@@ -6,7 +6,6 @@
 #include "res/Pictures.h"
 #include "ui/screen/Chooser.h"
 #include "ui/screen/Forms.h"
-#include "ui/windows/FrmProfile.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/List.h"
 #include "ui/screen/MessageBox.h"
@@ -14,6 +13,7 @@
 #include "ui/screen/Shape.h"
 #include "ui/screen/Timer.h"
 #include "ui/screen/Twips.h"
+#include "ui/windows/FrmProfile.h"
 
 #include <QPushButton>
 
@@ -128,9 +128,15 @@ constexpr ControlRow Controls[] = {
 };
 // clang-format on
 
-constexpr FormDesign Design{.caption = version::Title, .width = 9300, .height = 6735,
-                            .back = 0x000000, .border = Border::FixedSingle, .inTaskbar = true,
-                            .centred = false, .keyPreview = true, .controls = Controls};
+constexpr FormDesign Design{.caption = version::Title,
+                            .width = 9300,
+                            .height = 6735,
+                            .back = 0x000000,
+                            .border = Border::FixedSingle,
+                            .inTaskbar = true,
+                            .centred = false,
+                            .keyPreview = true,
+                            .controls = Controls};
 
 // The controls of one player's side.
 struct Side {
@@ -153,14 +159,20 @@ constexpr Side Sides[] = {
 // clang-format on
 
 // The Bout names players 1 and 2 only.
-const Side& SideOf(std::int16_t player) { return Sides[player == 1 ? 0 : 1]; }
+const Side& SideOf(std::int16_t player)
+{
+    return Sides[player == 1 ? 0 : 1];
+}
 
 constexpr std::array<const char*, 3> ClockDigits{"ImgMin", "ImgSec10", "ImgSec1"};
 // Holds the remaining time in words for screen readers.
 constexpr const char* ClockFrame = "Shape3";
 
 // The digit a readout picture number shows: picture 10 is the digit 0.
-int DigitOf(std::int16_t picture) { return picture % 10; }
+int DigitOf(std::int16_t picture)
+{
+    return picture % 10;
+}
 
 // "Player 1 hit points: 575": a control's accessible name and the value it shows.
 QString NameAndValue(const QWidget& control, const QString& value)
@@ -170,10 +182,14 @@ QString NameAndValue(const QWidget& control, const QString& value)
 
 }  // namespace
 
-FrmBattle::FrmBattle() : FrmBattle(std::make_unique<ClockRandomSource>()) {}
+FrmBattle::FrmBattle()
+    : FrmBattle(std::make_unique<ClockRandomSource>())
+{}
 
 FrmBattle::FrmBattle(std::unique_ptr<RandomSource> random)
-    : Form(Design), random_(std::move(random)), bout_(*this, *random_)
+    : Form(Design),
+      random_(std::move(random)),
+      bout_(*this, *random_)
 {
     On("CmdStart", ControlEvent::Click, &FrmBattle::CmdStart_Click);
     On("CmdStop", ControlEvent::Click, &FrmBattle::CmdStop_Click);
@@ -196,19 +212,40 @@ void FrmBattle::Form_Load()
     }
 }
 
-void FrmBattle::Form_KeyDown(std::int16_t keyCode) { bout_.KeyDown(keyCode); }
+void FrmBattle::Form_KeyDown(std::int16_t keyCode)
+{
+    bout_.KeyDown(keyCode);
+}
 
-void FrmBattle::CmdStart_Click() { bout_.Start(); }
+void FrmBattle::CmdStart_Click()
+{
+    bout_.Start();
+}
 
-void FrmBattle::CmdStop_Click() { bout_.Stop(); }
+void FrmBattle::CmdStop_Click()
+{
+    bout_.Stop();
+}
 
-void FrmBattle::tmrGameClock_Timer() { bout_.Tick(); }
+void FrmBattle::tmrGameClock_Timer()
+{
+    bout_.Tick();
+}
 
-void FrmBattle::CmdProfile_Click() { Forms::Show<FrmProfile>(); }
+void FrmBattle::CmdProfile_Click()
+{
+    Forms::Show<FrmProfile>();
+}
 
-void FrmBattle::CmbChar01_Click() { ShowChosenFighter(1); }
+void FrmBattle::CmbChar01_Click()
+{
+    ShowChosenFighter(1);
+}
 
-void FrmBattle::CmbChar02_Click() { ShowChosenFighter(2); }
+void FrmBattle::CmbChar02_Click()
+{
+    ShowChosenFighter(2);
+}
 
 void FrmBattle::ShowChosenFighter(std::int16_t player)
 {
@@ -228,9 +265,15 @@ void FrmBattle::ShowChosenFighter(std::int16_t player)
         SetHeightInTwips(portrait, side.portraitHeight);
 }
 
-void FrmBattle::ShowMessage(const std::string& text) { MessageBox::Show(this, text); }
+void FrmBattle::ShowMessage(const std::string& text)
+{
+    MessageBox::Show(this, text);
+}
 
-void FrmBattle::SetClockRunning(bool on) { Control<Timer>("tmrGameClock").SetEnabled(on); }
+void FrmBattle::SetClockRunning(bool on)
+{
+    Control<Timer>("tmrGameClock").SetEnabled(on);
+}
 
 void FrmBattle::SetChoosersEnabled(bool on)
 {
@@ -238,11 +281,20 @@ void FrmBattle::SetChoosersEnabled(bool on)
         Control<Chooser>(side.chooser).setEnabled(on);
 }
 
-void FrmBattle::SetStartEnabled(bool on) { Control<QPushButton>("CmdStart").setEnabled(on); }
+void FrmBattle::SetStartEnabled(bool on)
+{
+    Control<QPushButton>("CmdStart").setEnabled(on);
+}
 
-void FrmBattle::SetStopEnabled(bool on) { Control<QPushButton>("CmdStop").setEnabled(on); }
+void FrmBattle::SetStopEnabled(bool on)
+{
+    Control<QPushButton>("CmdStop").setEnabled(on);
+}
 
-void FrmBattle::ClearHistory() { Control<List>("LstComments").clear(); }
+void FrmBattle::ClearHistory()
+{
+    Control<List>("LstComments").clear();
+}
 
 void FrmBattle::AddHistory(const std::string& text)
 {

@@ -71,14 +71,24 @@ constexpr ControlRow Controls[] = {
 };
 // clang-format on
 
-constexpr FormDesign Design{.caption = "Form1", .width = 7485, .height = 7485, .back = Black,
-    .border = Border::None, .inTaskbar = false, .centred = true, .controls = Controls};
+constexpr FormDesign Design{.caption = "Form1",
+                            .width = 7485,
+                            .height = 7485,
+                            .back = Black,
+                            .border = Border::None,
+                            .inTaskbar = false,
+                            .centred = true,
+                            .controls = Controls};
 
-QString Shown(const std::string& text) { return QString::fromStdString(text); }
+QString Shown(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
-FrmProfile::FrmProfile() : Form(Design)
+FrmProfile::FrmProfile()
+    : Form(Design)
 {
     On("CmbChar", ControlEvent::Change, &FrmProfile::CmbChar_Change);
     On("CmbChar", ControlEvent::Click, &FrmProfile::CmbChar_Click);
@@ -93,9 +103,15 @@ void FrmProfile::Form_Load()
         chooser.AddItem(Shown(Profiles(ProfileTable::Name, row).Text()));
 }
 
-void FrmProfile::CmbChar_Change() { CmdViewProfile_Click(); }
+void FrmProfile::CmbChar_Change()
+{
+    CmdViewProfile_Click();
+}
 
-void FrmProfile::CmbChar_Click() { CmdViewProfile_Click(); }
+void FrmProfile::CmbChar_Click()
+{
+    CmdViewProfile_Click();
+}
 
 void FrmProfile::CmdViewProfile_Click()
 {
@@ -118,6 +134,9 @@ void FrmProfile::CmdViewProfile_Click()
     }
 }
 
-void FrmProfile::LblCloseMe_Click() { Unload(); }
+void FrmProfile::LblCloseMe_Click()
+{
+    Unload();
+}
 
 }  // namespace brawl

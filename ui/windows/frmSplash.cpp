@@ -2,8 +2,8 @@
 
 #include "brawl/Version.h"
 #include "ui/screen/Forms.h"
-#include "ui/windows/FrmBattle.h"
 #include "ui/screen/Label.h"
+#include "ui/windows/FrmBattle.h"
 
 namespace brawl {
 namespace {
@@ -54,13 +54,20 @@ constexpr ControlRow Controls[] = {
 };
 // clang-format on
 
-constexpr FormDesign Design{.caption = "", .width = 7380, .height = 4935, .back = 0x000000,
-    .border = Border::DialogNoTitle, .inTaskbar = false, .centred = true, .keyPreview = true,
-    .controls = Controls};
+constexpr FormDesign Design{.caption = "",
+                            .width = 7380,
+                            .height = 4935,
+                            .back = 0x000000,
+                            .border = Border::DialogNoTitle,
+                            .inTaskbar = false,
+                            .centred = true,
+                            .keyPreview = true,
+                            .controls = Controls};
 
 }  // namespace
 
-frmSplash::frmSplash() : Form(Design)
+frmSplash::frmSplash()
+    : Form(Design)
 {
     On("Frame1", ControlEvent::Click, &frmSplash::Frame1_Click);
 }
@@ -76,11 +83,20 @@ void frmSplash::Form_Load()
     Control<Label>("lblProductName").SetCaption(QString::fromUtf8(version::Title));
 }
 
-void frmSplash::Form_Click() { OpenBattle(); }
+void frmSplash::Form_Click()
+{
+    OpenBattle();
+}
 
-void frmSplash::Form_KeyPress(char16_t) { OpenBattle(); }
+void frmSplash::Form_KeyPress(char16_t)
+{
+    OpenBattle();
+}
 
-void frmSplash::Frame1_Click() { OpenBattle(); }
+void frmSplash::Frame1_Click()
+{
+    OpenBattle();
+}
 
 void frmSplash::OpenBattle()
 {
