@@ -28,7 +28,11 @@ dismiss() {
     done
     box_gone "$box" || fail "the message box ($1) stayed open after Return, $attempt times"
     printf '%-38s dismissed with Return\n' "message box ($1):"
-    focus "$battle"
+    # The keyboard back to the battle window, unless the next tick has already opened
+    # "Game Over.", which then holds it (a slow build can take a second to get here).
+    swaycmd "[con_id=$battle] focus" || true
+    wait_until eval 'focused "$battle" || message_box >/dev/null' \
+        || fail "the battle window took no focus after the message box ($1)"
 }
 # The shell sway reports for window $1: xwayland for an X client, xdg_shell for Wayland.
 shell_of() { windows | awk -v id="$1" '$1 == id { print $6 }'; }
