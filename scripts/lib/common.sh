@@ -1,8 +1,9 @@
 # Shared by scripts/run and scripts/test: installs what is missing and builds.
 # Sourced, not run. Expects $root to be the repository root.
 
-# Debian packages needed to build the game.
-BRAWL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxcb1-dev)
+# Debian packages needed to build the game and to start it in any desktop session (Qt's
+# Wayland platform plugin for a session with no X server).
+BRAWL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxcb1-dev qt6-wayland)
 # Further packages needed to build and run the tests (real X display, key events, screenshots,
 # building and checking the .deb) and the speed benchmarks (X DAMAGE and XTEST).
 BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3
@@ -14,7 +15,7 @@ BRAWL_TEST_PACKAGES+=(qt6-gtk-platformtheme)
 BRAWL_TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)
 # The tests in a Wayland session (headless sway, with and without XWayland, a virtual
 # keyboard and screenshots) and under a real window manager.
-BRAWL_TEST_PACKAGES+=(sway xwayland qt6-wayland wtype grim openbox)
+BRAWL_TEST_PACKAGES+=(sway xwayland wtype grim openbox)
 # Further packages only CI needs: the release's own clang with its libFuzzer runtime for the
 # fuzzing run, and hardening-check (devscripts) for the game's executable.
 BRAWL_CI_PACKAGES=(clang libclang-rt-dev devscripts)
