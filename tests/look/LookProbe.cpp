@@ -19,6 +19,7 @@
 #include "ui/windows/frmSplash.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -48,12 +49,20 @@ public:
 // Waits until the window is on the screen with its contents drawn, and the keyboard's (a
 // window with the keyboard shows its focused control; a popup list never takes it), and saves
 // what the X server shows of it.
+// The X server may report the window active before the application has moved the keyboard
+// focus into it, and a capture taken in between lacks the focus mark: so the wait is for the
+// application's own active window and focused control, not for the platform's word.
 void Capture(QWidget& window, const QString& folder, const char* name)
 {
     if (!QTest::qWaitForWindowExposed(&window))
         Fail("a window was never shown");
     if (window.windowType() != Qt::Popup) {
-        if (!QTest::qWaitForWindowActive(&window))
+        const bool focused = QTest::qWaitFor([&window] {
+            return QApplication::activeWindow() == &window &&
+                   (window.focusWidget() == nullptr ||
+                    QApplication::focusWidget() == window.focusWidget());
+        });
+        if (!focused)
             Fail("a window never took the keyboard");
     }
     window.repaint();
