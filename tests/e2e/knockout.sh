@@ -5,8 +5,7 @@
 # 000, "Game Over." is dismissed with Return and the clock reads 0:00.
 # Sourced after lib.sh by scenarios that bring their own input: they define
 #   press KEY    presses one key, named as xdotool and wtype name it (3, KP_3)
-#   dismiss WHAT dismisses the open message box with Return; WHAT names it in the log
-# and may replace lib.sh's window and screenshot helpers.
+# and may replace lib.sh's window, screenshot and message box helpers.
 
 # Whether the last readouts show the turn passed on by player $1: its light dark, the other lit.
 turn_passed_by() {
@@ -44,7 +43,7 @@ fight_to_knockout() {
         fi
         message_box >/dev/null || fail "player $turn's move $move did not pass the turn"
         loser=$((3 - turn))
-        dismiss knock-out
+        dismiss_message Return knock-out
         look_until "player $turn move $move ($key), knock-out" turn_passed_by "$turn" \
             || fail "the knock-out did not pass the turn"
         local points=points$loser
@@ -53,7 +52,7 @@ fight_to_knockout() {
     done
     [ -n "$loser" ] || fail "no knock-out after 60 moves"
     wait_until message_box >/dev/null || fail "no Game Over message after the knock-out"
-    dismiss "Game Over"
+    dismiss_message Return "Game Over"
     look_until "fight over" eval '[ "$clock" = 0:00 ]' \
         || fail "the clock shows $clock after the fight"
     echo "player $loser knocked out"

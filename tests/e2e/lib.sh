@@ -235,6 +235,17 @@ open_battle() {
     battle_opened
 }
 
+# Gives the message box $1 the keyboard and presses the key $2 there, unless the box has gone
+# meanwhile. Scenarios under a window manager or on Wayland replace it with their own way.
+key_to_box() {
+    if xdotool windowfocus --sync "$1" 2>/dev/null && visible "$1"; then
+        xdotool key "$2"
+    fi
+}
+# Gives the keyboard back to the battle window once a message box has gone; replaceable like
+# key_to_box.
+keyboard_to_battle() { xdotool windowfocus --sync "$battle"; }
+
 # Waits for a message box and dismisses it with the key $1 (a key name for xdotool) or, when
 # $1 is "click", with a click on its OK button; $2 names it in the log. Follows that box by its
 # window id until it has gone, so the box the program opens next is left alone for the next
@@ -256,16 +267,14 @@ dismiss_message() {
             visible "$box" || break
             xdotool click 1
         else
-            if xdotool windowfocus --sync "$box" 2>/dev/null && visible "$box"; then
-                xdotool key "$1"
-            fi
+            key_to_box "$box" "$1"
         fi
         poll 30 gone "$box" && break
     done
     gone "$box" || fail "the message box ($2) stayed open after $1, $attempt times"
     dismissed+="$box "
     printf '%-38s dismissed with %s\n' "message box ($2):" "$1"
-    xdotool windowfocus --sync "$battle"
+    keyboard_to_battle
 }
 
 # Waits for the program to end by itself and checks its status is 0.

@@ -13,27 +13,6 @@ here=$(dirname "$0")
 . "$here/../e2e/knockout.sh"
 
 press() { type_keys -k "$1"; }
-# Return goes again while the same box stays open: a slow machine may take it after 3 s or,
-# rarely, lose a key that wtype sends while sway hands its keymap on.
-box_gone() { [ "$(message_box)" != "$1" ]; }
-dismiss() {
-    wait_until message_box >/dev/null || fail "no message box ($1) appeared"
-    local box attempt
-    box=$(message_box)
-    for attempt in 1 2 3; do
-        box_gone "$box" && break
-        swaycmd "[con_id=$box] focus" || true
-        type_keys -k Return
-        poll 30 box_gone "$box" && break
-    done
-    box_gone "$box" || fail "the message box ($1) stayed open after Return, $attempt times"
-    printf '%-38s dismissed with Return\n' "message box ($1):"
-    # The keyboard back to the battle window, unless the next tick has already opened
-    # "Game Over.", which then holds it (a slow build can take a second to get here).
-    swaycmd "[con_id=$battle] focus" || true
-    wait_until eval 'focused "$battle" || message_box >/dev/null' \
-        || fail "the battle window took no focus after the message box ($1)"
-}
 # The shell sway reports for window $1: xwayland for an X client, xdg_shell for Wayland.
 shell_of() { windows | awk -v id="$1" '$1 == id { print $6 }'; }
 

@@ -69,15 +69,20 @@ window_of_size() {
     done < <(windows)
     return 1
 }
-# Prints the id of the window titled with the application's name that is not the battle
-# window: an open message box.
+# Prints the id of the window titled with the application's name that is neither the battle
+# window nor a box dismissed before: an open message box.
 message_box() {
     local id x y w h shell focused title
     while read -r id x y w h shell focused title; do
-        [ "$title" = brawlQuasar ] && [ "$id" != "$battle" ] && { echo "$id"; return 0; }
+        [ "$title" = brawlQuasar ] && [ "$id" != "$battle" ] || continue
+        [[ $dismissed == *" $id "* ]] && continue
+        echo "$id"
+        return 0
     done < <(windows)
     return 1
 }
+# Whether window $1 is still on the screen.
+visible() { windows | awk -v id="$1" '$1 == id { found = 1 } END { exit !found }'; }
 # Whether window $1 has the keyboard.
 focused() { windows | awk -v id="$1" '$1 == id && $7 == 1 { found = 1 } END { exit !found }'; }
 
@@ -95,6 +100,16 @@ focus() { swaycmd "[con_id=$1] focus"; wait_until focused "$1" || fail "window $
 # virtual keyboard, and keys it sends at once are sometimes lost while sway hands its keymap
 # on, so it waits 150 ms first.
 type_keys() { client wtype -s 150 "$@"; }
+# Gives the message box $1 the keyboard and types the key $2. wtype may lose a key while sway
+# hands its keymap on; dismiss_message then types it again while the box stays open.
+key_to_box() { swaycmd "[con_id=$1] focus" || true; type_keys -k "$2"; }
+# The keyboard back to the battle window, unless the next tick has already opened "Game Over.",
+# which then holds it (a slow build can take a second to get there).
+keyboard_to_battle() {
+    swaycmd "[con_id=$battle] focus" || true
+    wait_until eval 'focused "$battle" || message_box >/dev/null' \
+        || fail "the battle window took no focus after a message box"
+}
 # Asks window $1 to close, as its close box does.
 close_window() { swaycmd "[con_id=$1] kill"; }
 

@@ -19,20 +19,10 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_until wm_running || fail "openbox did not start"
 
 press() { xdotool key "$1"; }
-# Return goes again while the same box stays open: a slow machine may take it after 3 s.
-box_gone() { [ "$(message_box)" != "$1" ]; }
-dismiss() {
-    wait_until message_box >/dev/null || fail "no message box ($1) appeared"
-    local box attempt
-    box=$(message_box)
-    for attempt in 1 2 3; do
-        box_gone "$box" && break
-        xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
-        poll 30 box_gone "$box" && break
-    done
-    box_gone "$box" || fail "the message box ($1) stayed open after Return, $attempt times"
-    printf '%-38s dismissed with Return\n' "message box ($1):"
-}
+# A box is reached as a player reaches it, by asking the window manager to activate it. No key
+# goes to the battle window after a box, so the keyboard stays where openbox puts it.
+key_to_box() { xdotool windowactivate --sync "$1" key "$2" 2>/dev/null || true; }
+keyboard_to_battle() { :; }
 # The value of the X property $2 of window $1, as xprop prints it after the "=".
 property() { xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'; }
 # The window with the keyboard, or the top-level window that holds it.
