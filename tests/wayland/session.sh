@@ -18,6 +18,12 @@ if [ "$(id -u)" -eq 0 ]; then
                    --shell /usr/sbin/nologin "$session_user" 2>/dev/null \
         || id -u "$session_user" >/dev/null || fail "could not create the user $session_user"
     as_user=(setpriv --reuid="$session_user" --regid="$session_user" --init-groups)
+    # The program runs as that user, who may not read the checkout (under /root, say): it
+    # gets its own copy of LeakSanitizer's suppressions, which a sanitized build reads at exit.
+    if [[ ${LSAN_OPTIONS:-} =~ (^|:)suppressions=([^:]+) ]]; then
+        cp "${BASH_REMATCH[2]}" "$work/lsan.supp"
+        export LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[2]}/suppressions=$work/lsan.supp}
+    fi
     chown -R "$session_user:" "$work"
 fi
 chmod 700 "$work"
