@@ -1,6 +1,6 @@
 // The classic look of the battle window's controls, with the program's own application
 // object, under a style override that would paint them otherwise.
-#include "battle/RandomSource.h"
+#include "tests/support/FixedRoll.h"
 #include "ui/screen/Application.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/List.h"
@@ -19,17 +19,11 @@
 namespace brawl {
 namespace {
 
-class FixedRoll final : public RandomSource {
-public:
-    float NextRandom() override { return 0.5f; }
-    void SeedRandomFromClock() override {}
-};
-
 class ClassicLook : public testing::Test {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<FrmBattle>(std::make_unique<FixedRoll>());
+        window = std::make_unique<FrmBattle>(std::make_unique<FixedRoll>(0.5f));
         window->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -95,6 +89,13 @@ TEST_F(ClassicLook, TheDefaultFontIsTheBundledOneAndRemainingTimeReadsOnOneLine)
     EXPECT_LE(label.fontMetrics().height(), label.height());
 }
 
+// AddLine lays the list out at once, but a scroll area may show or hide its scroll bars in a
+// call queued when their ranges change: this delivers that call instead of waiting for it.
+void ShowOrHideScrollBars(List& list)
+{
+    QCoreApplication::sendPostedEvents(&list, QEvent::MetaCall);
+}
+
 TEST_F(ClassicLook, HistoryShowsFourWholeLinesScrollsOnlyUpAndDownAndCutsWideLines)
 {
     auto& list = window->Control<List>("LstComments");
@@ -105,7 +106,7 @@ TEST_F(ClassicLook, HistoryShowsFourWholeLinesScrollsOnlyUpAndDownAndCutsWideLin
          {wide, QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("four")}) {
         list.AddLine(line);
     }
-    QTest::qWait(50);
+    ShowOrHideScrollBars(list);
     EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
     EXPECT_FALSE(list.verticalScrollBar()->isVisible());
     for (int row = 0; row < 4; ++row) {
@@ -116,7 +117,7 @@ TEST_F(ClassicLook, HistoryShowsFourWholeLinesScrollsOnlyUpAndDownAndCutsWideLin
     EXPECT_EQ(list.item(0)->text(), wide);
 
     list.AddLine(QStringLiteral("five"));
-    QTest::qWait(50);
+    ShowOrHideScrollBars(list);
     EXPECT_TRUE(list.verticalScrollBar()->isVisible());
     EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
 }
