@@ -1,6 +1,7 @@
 #include "ui/screen/Application.h"
-#include "ui/screen/Forms.h"
+#include "ui/screen/FormInstances.h"
 #include "ui/screen/Platform.h"
+#include "ui/screen/ProcessEnd.h"
 #include "ui/windows/frmSplash.h"
 
 // Shows the splash window and runs until none of the program's windows is loaded.
@@ -8,6 +9,6 @@ int main(int argc, char** argv)
 {
     brawl::ChoosePlatform();
     brawl::Application app(argc, argv);
-    brawl::Forms::Show<brawl::frmSplash>();
-    return brawl::Finish(brawl::Application::exec());
+    brawl::FormInstances::Show<brawl::frmSplash>();
+    return brawl::EndProcess(brawl::Application::exec());
 }

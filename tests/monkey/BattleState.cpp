@@ -7,7 +7,7 @@
 #include "ui/screen/Chooser.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/Picture.h"
-#include "ui/screen/Shape.h"
+#include "ui/screen/Rectangle.h"
 #include "ui/screen/Timer.h"
 #include "ui/screen/Twips.h"
 #include "ui/windows/FrmBattle.h"
@@ -112,7 +112,7 @@ BattleState BattleState::Read(const FrmBattle& window, DigitReader& digits)
         state.moveLists[side] = window.Control<Label>(controls.moveList).Caption();
         state.portraitsShown[side] = !window.Control<Picture>(controls.portrait).isHidden();
         state.points[side] = Points(DigitsOf(window, controls.points, digits));
-        state.lights[side] = window.Control<Shape>(controls.light).FillColour();
+        state.lights[side] = window.Control<Rectangle>(controls.light).FillColour();
     }
     state.portrait2Height = window.Control<Picture>("ImgChar02").height();
     const auto& history = window.Control<QListWidget>("LstComments");

@@ -4,7 +4,7 @@
 
 #include "data/PortraitKey.h"
 #include "ui/screen/Chooser.h"
-#include "ui/screen/Forms.h"
+#include "ui/screen/FormInstances.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/Picture.h"
@@ -189,7 +189,7 @@ std::string Monkey::Run(int events)
     std::string broken;
     for (int event = 1; event <= events && broken.empty(); ++event) {
         const Before before = Snapshot();
-        const FrmProfile* viewerBefore = Forms::Loaded<FrmProfile>();
+        const FrmProfile* viewerBefore = FormInstances::Loaded<FrmProfile>();
         messages_.clear();
         splashShouldOpenBattle_.reset();
         tickDuringMessage_ = false;
@@ -198,7 +198,7 @@ std::string Monkey::Run(int events)
         else
             Step();
         Settle();
-        if (FrmProfile* viewer = Forms::Loaded<FrmProfile>(); viewer != viewerBefore) {
+        if (FrmProfile* viewer = FormInstances::Loaded<FrmProfile>(); viewer != viewerBefore) {
             front_ = viewer;
             Count(viewer != nullptr ? "profile viewers opened" : "profile viewers closed");
         }
@@ -209,8 +209,9 @@ std::string Monkey::Run(int events)
                 broken += "\n  " + line;
         }
     }
-    for (Form* window : std::initializer_list<Form*>{
-             Forms::Loaded<frmSplash>(), Forms::Loaded<FrmProfile>(), Forms::Loaded<FrmBattle>()}) {
+    for (Form* window : std::initializer_list<Form*>{FormInstances::Loaded<frmSplash>(),
+                                                     FormInstances::Loaded<FrmProfile>(),
+                                                     FormInstances::Loaded<FrmBattle>()}) {
         if (window != nullptr)
             window->Unload();
     }
@@ -232,9 +233,9 @@ void Monkey::Step()
         return Restart();
     if (QWidget* popup = QApplication::activePopupWidget())
         return PopupEvent(*popup);
-    if (frmSplash* splash = Forms::Loaded<frmSplash>())
+    if (frmSplash* splash = FormInstances::Loaded<frmSplash>())
         return SplashEvent(*splash);
-    FrmBattle* battle = Forms::Loaded<FrmBattle>();
+    FrmBattle* battle = FormInstances::Loaded<FrmBattle>();
     if (battle != nullptr) {
         if (battle->Control<Timer>("tmrGameClock").Enabled() && Chance(0.3))
             return TickEvent(*battle);
@@ -245,7 +246,7 @@ void Monkey::Step()
     if (Chance(0.65))
         return KeyEvent(*window);
     // Now and then the click goes to the other window, which comes to the front.
-    FrmProfile* viewer = Forms::Loaded<FrmProfile>();
+    FrmProfile* viewer = FormInstances::Loaded<FrmProfile>();
     if (battle != nullptr && viewer != nullptr && Chance(0.2))
         window = window == battle ? static_cast<Form*>(viewer) : battle;
     ClickEvent(*window);
@@ -256,17 +257,17 @@ void Monkey::Restart()
     kind_ = Kind::Restart;
     Log("program started again");
     Count("program starts");
-    front_ = &Forms::Show<frmSplash>();
+    front_ = &FormInstances::Show<frmSplash>();
 }
 
 void Monkey::SplashEvent(frmSplash& splash)
 {
     // The battle window the splash opens: built here with the seeded rolls and put where the
-    // splash's Forms::Show finds it; taken away again if the splash stays.
-    if (Forms::Slot<FrmBattle>().isNull()) {
+    // splash's FormInstances::Show finds it; taken away again if the splash stays.
+    if (FormInstances::Slot<FrmBattle>().isNull()) {
         auto* battle =
             new FrmBattle(std::make_unique<SeededRandom>(static_cast<std::uint32_t>(random_())));
-        Forms::Slot<FrmBattle>() = battle;
+        FormInstances::Slot<FrmBattle>() = battle;
         Watch(*battle);
     }
     QWindow& window = *splash.windowHandle();
@@ -286,10 +287,10 @@ void Monkey::SplashEvent(frmSplash& splash)
             (under != nullptr ? Text(under->objectName()) : "the margin"));
         MouseClick(window, at);
     }
-    if (Forms::Loaded<frmSplash>() != nullptr)
-        delete Forms::Slot<FrmBattle>().data();
+    if (FormInstances::Loaded<frmSplash>() != nullptr)
+        delete FormInstances::Slot<FrmBattle>().data();
     else
-        front_ = Forms::Loaded<FrmBattle>();
+        front_ = FormInstances::Loaded<FrmBattle>();
 }
 
 void Monkey::KeyEvent(Form& window)
@@ -443,7 +444,7 @@ void Monkey::Present(const QString& text)
     messages_ << text;
     Count("messages dismissed");
     // The real box runs an event loop in which the fight clock keeps firing.
-    if (FrmBattle* battle = Forms::Loaded<FrmBattle>()) {
+    if (FrmBattle* battle = FormInstances::Loaded<FrmBattle>()) {
         for (int i = Below(3); i > 0; --i)
             FireTimer(*battle);
     }
@@ -453,9 +454,9 @@ Form* Monkey::Front()
 {
     if (front_ && front_->IsLoaded())
         return front_;
-    if (FrmBattle* battle = Forms::Loaded<FrmBattle>())
+    if (FrmBattle* battle = FormInstances::Loaded<FrmBattle>())
         return battle;
-    return Forms::Loaded<FrmProfile>();
+    return FormInstances::Loaded<FrmProfile>();
 }
 
 void Monkey::Watch(FrmBattle& battle)
@@ -470,7 +471,7 @@ void Monkey::Watch(FrmBattle& battle)
 Monkey::Before Monkey::Snapshot()
 {
     Before before;
-    before.battle = Forms::Loaded<FrmBattle>();
+    before.battle = FormInstances::Loaded<FrmBattle>();
     if (before.battle)
         before.state = BattleState::Read(*before.battle, digits_);
     before.ticks = ticksHeard_;
@@ -499,9 +500,9 @@ std::string Monkey::Check(const Before& before)
     }
     if (ended)
         Count("program ends");
-    frmSplash* splash = Forms::Loaded<frmSplash>();
-    FrmBattle* battle = Forms::Loaded<FrmBattle>();
-    FrmProfile* viewer = Forms::Loaded<FrmProfile>();
+    frmSplash* splash = FormInstances::Loaded<frmSplash>();
+    FrmBattle* battle = FormInstances::Loaded<FrmBattle>();
+    FrmProfile* viewer = FormInstances::Loaded<FrmProfile>();
     if (splash != nullptr && (battle != nullptr || viewer != nullptr))
         return "the splash window is loaded together with another window";
     if (splashShouldOpenBattle_) {

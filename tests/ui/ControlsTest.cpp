@@ -7,7 +7,7 @@
 #include "ui/screen/Line.h"
 #include "ui/screen/List.h"
 #include "ui/screen/Picture.h"
-#include "ui/screen/Shape.h"
+#include "ui/screen/Rectangle.h"
 #include "ui/screen/Timer.h"
 #include "ui/screen/Twips.h"
 

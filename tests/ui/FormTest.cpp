@@ -1,6 +1,6 @@
 #include "ui/screen/Form.h"
 #include "ui/screen/Chooser.h"
-#include "ui/screen/Forms.h"
+#include "ui/screen/FormInstances.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/WindowRegistry.h"
@@ -86,7 +86,7 @@ class FormLifecycle : public testing::Test {
 protected:
     void TearDown() override
     {
-        if (ProbeWindow* window = Forms::Loaded<ProbeWindow>())
+        if (ProbeWindow* window = FormInstances::Loaded<ProbeWindow>())
             window->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ProbeWindow::built = 0;
@@ -96,8 +96,8 @@ protected:
 
 TEST_F(FormLifecycle, ShowLoadsOnceAndAfterUnloadBuildsAfresh)
 {
-    ProbeWindow& first = Forms::Show<ProbeWindow>();
-    ProbeWindow& again = Forms::Show<ProbeWindow>();
+    ProbeWindow& first = FormInstances::Show<ProbeWindow>();
+    ProbeWindow& again = FormInstances::Show<ProbeWindow>();
     EXPECT_EQ(&first, &again);
     EXPECT_EQ(ProbeWindow::built, 1);
     EXPECT_EQ(ProbeWindow::loads, 1);
@@ -105,9 +105,9 @@ TEST_F(FormLifecycle, ShowLoadsOnceAndAfterUnloadBuildsAfresh)
     EXPECT_EQ(WindowRegistry::Count(), 1);
 
     first.Unload();
-    EXPECT_EQ(Forms::Loaded<ProbeWindow>(), nullptr);
+    EXPECT_EQ(FormInstances::Loaded<ProbeWindow>(), nullptr);
     EXPECT_EQ(WindowRegistry::Count(), 0);
-    ProbeWindow& fresh = Forms::Show<ProbeWindow>();
+    ProbeWindow& fresh = FormInstances::Show<ProbeWindow>();
     EXPECT_NE(&fresh, &first);
     EXPECT_EQ(ProbeWindow::loads, 2);
     EXPECT_EQ(fresh.Control<Chooser>("CmbPick").count(), 2);
@@ -115,17 +115,17 @@ TEST_F(FormLifecycle, ShowLoadsOnceAndAfterUnloadBuildsAfresh)
 
 TEST_F(FormLifecycle, LoadRunsFormLoadBeforeTheWindowIsShown)
 {
-    ProbeWindow& window = Forms::Load<ProbeWindow>();
+    ProbeWindow& window = FormInstances::Load<ProbeWindow>();
     EXPECT_EQ(ProbeWindow::loads, 1);
     EXPECT_FALSE(window.isVisible());
-    Forms::Show<ProbeWindow>();
+    FormInstances::Show<ProbeWindow>();
     EXPECT_EQ(ProbeWindow::loads, 1);
     EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(FormLifecycle, BorderlessWindowIsAFramelessNormalWindowCentredOnItsScreen)
 {
-    ProbeWindow& window = Forms::Show<ProbeWindow>();
+    ProbeWindow& window = FormInstances::Show<ProbeWindow>();
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.windowType(), Qt::Window);
     // The client area plus the dialog border.
@@ -137,7 +137,7 @@ TEST_F(FormLifecycle, BorderlessWindowIsAFramelessNormalWindowCentredOnItsScreen
 
 TEST_F(FormLifecycle, ClicksReachTheFrameOrTheWindowButNeverFallThroughALabel)
 {
-    ProbeWindow& window = Forms::Show<ProbeWindow>();
+    ProbeWindow& window = FormInstances::Show<ProbeWindow>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto& frame = window.Control<Frame>("FraMain");
     QTest::mouseClick(&window.Control<Label>("LblNote"), Qt::LeftButton);
@@ -151,7 +151,7 @@ TEST_F(FormLifecycle, ClicksReachTheFrameOrTheWindowButNeverFallThroughALabel)
 
 TEST_F(FormLifecycle, KeyPreviewSeesEachPressOnceBeforeTheFocusedControlWithoutConsumingIt)
 {
-    ProbeWindow& window = Forms::Show<ProbeWindow>();
+    ProbeWindow& window = FormInstances::Show<ProbeWindow>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto& chooser = window.Control<Chooser>("CmbPick");
     ASSERT_EQ(window.focusWidget(), &chooser);
@@ -172,7 +172,7 @@ TEST_F(FormLifecycle, KeyPreviewSeesEachPressOnceBeforeTheFocusedControlWithoutC
 
 TEST_F(FormLifecycle, KeyPreviewPassesAutoRepeatedPressesOn)
 {
-    ProbeWindow& window = Forms::Show<ProbeWindow>();
+    ProbeWindow& window = FormInstances::Show<ProbeWindow>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (const bool autoRepeat : {false, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"),

@@ -5,11 +5,11 @@
 #include "tests/support/DigitReader.h"
 #include "tests/support/FixedRoll.h"
 #include "ui/screen/Chooser.h"
-#include "ui/screen/Forms.h"
+#include "ui/screen/FormInstances.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/MessageBox.h"
 #include "ui/screen/Picture.h"
-#include "ui/screen/Shape.h"
+#include "ui/screen/Rectangle.h"
 #include "ui/screen/Timer.h"
 #include "ui/windows/FrmProfile.h"
 
@@ -59,7 +59,7 @@ protected:
     void TearDown() override
     {
         MessageBox::SetPresenter(previous_);
-        if (FrmProfile* viewer = Forms::Loaded<FrmProfile>())
+        if (FrmProfile* viewer = FormInstances::Loaded<FrmProfile>())
             viewer->Unload();
         if (window)
             window->Unload();
@@ -167,8 +167,8 @@ TEST_F(BattleWindow, OpensReadyForChoosingWithEmptyChoosersBlankReadoutsAndLitLi
     EXPECT_EQ(Readout(Clock), "500");
     EXPECT_EQ(Readout(Points1), "---");
     EXPECT_EQ(Readout(Points2), "---");
-    EXPECT_EQ(The<Shape>("ShpBacklight1").FillColour(), Red);
-    EXPECT_EQ(The<Shape>("ShpBacklight2").FillColour(), Blue);
+    EXPECT_EQ(The<Rectangle>("ShpBacklight1").FillColour(), Red);
+    EXPECT_EQ(The<Rectangle>("ShpBacklight2").FillColour(), Blue);
 
     // The profiles caption is too wide for one line of its face and wraps; the others fit.
     EXPECT_EQ(The<QPushButton>("CmdProfile").text(), QStringLiteral("Character\nProfiles!!!"));
@@ -285,8 +285,8 @@ TEST_F(BattleWindow, StartKeysAndTicksDriveReadoutsLightsCaptionAndHistory)
     const QString heavy = QStringLiteral("Ash used Pikachu on Brock for 184 HP Damage!");
     EXPECT_EQ(Readout(Points2), "416");
     EXPECT_EQ(The<Label>("LblMove").Caption(), heavy);
-    EXPECT_EQ(The<Shape>("ShpBacklight1").FillColour(), Black);
-    EXPECT_EQ(The<Shape>("ShpBacklight2").FillColour(), Blue);
+    EXPECT_EQ(The<Rectangle>("ShpBacklight1").FillColour(), Black);
+    EXPECT_EQ(The<Rectangle>("ShpBacklight2").FillColour(), Blue);
 
     Player1(1);
     Player2(1);
@@ -294,8 +294,8 @@ TEST_F(BattleWindow, StartKeysAndTicksDriveReadoutsLightsCaptionAndHistory)
     EXPECT_EQ(Readout(Points1), "526");
     EXPECT_EQ(The<Label>("LblMove").Caption(), plain);
     EXPECT_EQ(History(), (QStringList{heavy, plain}));
-    EXPECT_EQ(The<Shape>("ShpBacklight1").FillColour(), Red);
-    EXPECT_EQ(The<Shape>("ShpBacklight2").FillColour(), Black);
+    EXPECT_EQ(The<Rectangle>("ShpBacklight1").FillColour(), Red);
+    EXPECT_EQ(The<Rectangle>("ShpBacklight2").FillColour(), Black);
 
     for (int i = 0; i < 59; ++i)
         Tick();
@@ -321,7 +321,7 @@ TEST_F(BattleWindow, KnockOutNamesTheWinnerAndTheNextTickReturnsTheWindowToChoos
     EXPECT_EQ(shownDuringMessage, "010");
     EXPECT_EQ(Readout(Points2), "000");
     // The knock-out still passes the turn; the clock runs on until the next tick.
-    EXPECT_EQ(The<Shape>("ShpBacklight2").FillColour(), Blue);
+    EXPECT_EQ(The<Rectangle>("ShpBacklight2").FillColour(), Blue);
     EXPECT_TRUE(The<Timer>("tmrGameClock").Enabled());
     EXPECT_FALSE(Choosing());
 
@@ -443,13 +443,13 @@ TEST_F(BattleWindow, ClosingTheWindowDuringAFightEndsItSilently)
 TEST_F(BattleWindow, ProfilesButtonShowsTheViewerModelessAndOnlyBringsItForwardLater)
 {
     Click("CmdProfile");
-    FrmProfile* viewer = Forms::Loaded<FrmProfile>();
+    FrmProfile* viewer = FormInstances::Loaded<FrmProfile>();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_FALSE(viewer->isModal());
     EXPECT_EQ(viewer->parentWidget(), nullptr);
     Click("CmdProfile");
-    EXPECT_EQ(Forms::Loaded<FrmProfile>(), viewer);
+    EXPECT_EQ(FormInstances::Loaded<FrmProfile>(), viewer);
     EXPECT_TRUE(window->isVisible());
 }
 

@@ -3,7 +3,7 @@
 #include "data/ProfileTable.h"
 #include "res/Pictures.h"
 #include "ui/screen/Chooser.h"
-#include "ui/screen/Forms.h"
+#include "ui/screen/FormInstances.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/Picture.h"
@@ -62,12 +62,12 @@ class ProfileViewer : public testing::Test {
 protected:
     void SetUp() override
     {
-        window = &Forms::Show<FrmProfile>();
+        window = &FormInstances::Show<FrmProfile>();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
     void TearDown() override
     {
-        if (FrmProfile* open = Forms::Loaded<FrmProfile>())
+        if (FrmProfile* open = FormInstances::Loaded<FrmProfile>())
             open->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -229,10 +229,10 @@ TEST_F(ProfileViewer, RedXClosesItAndTheNextOpeningStartsAfresh)
 {
     Choose(*window, "Velmira");
     QTest::mouseClick(&window->Control<Label>("LblCloseMe"), Qt::LeftButton);
-    EXPECT_EQ(Forms::Loaded<FrmProfile>(), nullptr);
+    EXPECT_EQ(FormInstances::Loaded<FrmProfile>(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    FrmProfile& fresh = Forms::Show<FrmProfile>();
+    FrmProfile& fresh = FormInstances::Show<FrmProfile>();
     const auto& chooser = fresh.Control<Chooser>("CmbChar");
     EXPECT_EQ(chooser.count(), 20);
     EXPECT_EQ(chooser.Text(), QString());
@@ -246,7 +246,7 @@ TEST_F(ProfileViewer, OpeningItWhileOpenOnlyBringsItForwardUnchanged)
 {
     Choose(*window, "Velmira");
     const QPoint at = window->pos();
-    FrmProfile& again = Forms::Show<FrmProfile>();
+    FrmProfile& again = FormInstances::Show<FrmProfile>();
     EXPECT_EQ(&again, window);
     EXPECT_EQ(again.pos(), at);
     EXPECT_EQ(again.Control<Chooser>("CmbChar").count(), 20);

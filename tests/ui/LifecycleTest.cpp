@@ -1,5 +1,5 @@
 #include "ui/screen/Form.h"
-#include "ui/screen/Forms.h"
+#include "ui/screen/FormInstances.h"
 #include "ui/screen/WindowRegistry.h"
 
 #include <QCoreApplication>
@@ -51,13 +51,13 @@ TEST(ProgramEnd, ComesExactlyWhenTheLastLoadedWindowIsClosedEvenIfItIsBorderless
     int stillRunning = 0;
     const int code = RunSteps({
         [] {
-            Forms::Show<MainWindow>();
-            Forms::Show<ViewerWindow>();
+            FormInstances::Show<MainWindow>();
+            FormInstances::Show<ViewerWindow>();
         },
-        [] { Forms::Loaded<MainWindow>()->close(); },  // as by its close box
+        [] { FormInstances::Loaded<MainWindow>()->close(); },  // as by its close box
         [&] {
             stillRunning = WindowRegistry::Count();
-            Forms::Loaded<ViewerWindow>()->Unload();
+            FormInstances::Loaded<ViewerWindow>()->Unload();
         },
     });
     EXPECT_EQ(stillRunning, 1);
@@ -68,14 +68,14 @@ TEST(ProgramEnd, DoesNotComeWhenAHandlerUnloadsOneWindowAndShowsAnother)
 {
     bool mainShown = false;
     const int code = RunSteps({
-        [] { Forms::Show<ViewerWindow>(); },
+        [] { FormInstances::Show<ViewerWindow>(); },
         [] {
-            Forms::Loaded<ViewerWindow>()->Unload();
-            Forms::Show<MainWindow>();
+            FormInstances::Loaded<ViewerWindow>()->Unload();
+            FormInstances::Show<MainWindow>();
         },
         [&] {
-            mainShown = Forms::Loaded<MainWindow>() != nullptr;
-            Forms::Loaded<MainWindow>()->Unload();
+            mainShown = FormInstances::Loaded<MainWindow>() != nullptr;
+            FormInstances::Loaded<MainWindow>()->Unload();
         },
     });
     EXPECT_TRUE(mainShown);

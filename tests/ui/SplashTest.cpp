@@ -1,6 +1,6 @@
 #include "ui/windows/frmSplash.h"
 
-#include "ui/screen/Forms.h"
+#include "ui/screen/FormInstances.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/WindowRegistry.h"
@@ -21,22 +21,22 @@ protected:
 
     void Open()
     {
-        window = &Forms::Show<frmSplash>();
+        window = &FormInstances::Show<frmSplash>();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
     static void CloseAll()
     {
-        if (frmSplash* splash = Forms::Loaded<frmSplash>())
+        if (frmSplash* splash = FormInstances::Loaded<frmSplash>())
             splash->Unload();
-        if (FrmBattle* battle = Forms::Loaded<FrmBattle>())
+        if (FrmBattle* battle = FormInstances::Loaded<FrmBattle>())
             battle->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // Whether the splash window has given way to the battle window.
     static bool BattleOpened()
     {
-        const bool splash = Forms::Loaded<frmSplash>() != nullptr;
-        const bool battle = Forms::Loaded<FrmBattle>() != nullptr;
+        const bool splash = FormInstances::Loaded<frmSplash>() != nullptr;
+        const bool battle = FormInstances::Loaded<FrmBattle>() != nullptr;
         EXPECT_NE(splash, battle) << "exactly one of the two windows is loaded";
         return battle;
     }
@@ -52,7 +52,7 @@ TEST_F(Splash, OpensAloneCentredWithTheVersionAndTheTitle)
     EXPECT_EQ(window->geometry().center(), window->screen()->availableGeometry().center());
     EXPECT_EQ(window->Control<Label>("lblVersion").Caption(), QStringLiteral("Version 0.7a"));
     EXPECT_EQ(window->Control<Label>("lblProductName").Caption(), QStringLiteral("brawlQuasar"));
-    EXPECT_EQ(Forms::Loaded<FrmBattle>(), nullptr);
+    EXPECT_EQ(FormInstances::Loaded<FrmBattle>(), nullptr);
     EXPECT_EQ(WindowRegistry::Count(), 1);
 }
 

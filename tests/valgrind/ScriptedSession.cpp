@@ -11,7 +11,7 @@
 
 #include "ui/screen/Application.h"
 #include "ui/screen/Chooser.h"
-#include "ui/screen/Forms.h"
+#include "ui/screen/FormInstances.h"
 #include "ui/screen/Label.h"
 #include "ui/windows/FrmBattle.h"
 #include "ui/windows/FrmProfile.h"
@@ -72,7 +72,7 @@ void Choose(Chooser& chooser, int downs)
 
 FrmBattle& Battle()
 {
-    return *Forms::Loaded<FrmBattle>();
+    return *FormInstances::Loaded<FrmBattle>();
 }
 
 bool Choosing()
@@ -88,10 +88,11 @@ public:
     {
         steps_ = {
             [] {
-                Key(WindowOf(*Forms::Loaded<frmSplash>()), Qt::Key_A, {}, QStringLiteral("a"));
+                Key(WindowOf(*FormInstances::Loaded<frmSplash>()), Qt::Key_A, {},
+                    QStringLiteral("a"));
                 return true;
             },
-            [] { return Forms::Loaded<FrmBattle>() != nullptr; },
+            [] { return FormInstances::Loaded<FrmBattle>() != nullptr; },
             [] {
                 Choose(Battle().Control<Chooser>("CmbChar01"), 19);
                 Choose(Battle().Control<Chooser>("CmbChar02"), 15);
@@ -113,7 +114,7 @@ public:
             [] { return Choosing(); },
             [] {
                 Click(Battle().Control<QPushButton>("CmdProfile"));
-                Choose(Forms::Loaded<FrmProfile>()->Control<Chooser>("CmbChar"), 18);
+                Choose(FormInstances::Loaded<FrmProfile>()->Control<Chooser>("CmbChar"), 18);
                 return true;
             },
             [] {
@@ -122,7 +123,7 @@ public:
                 return true;
             },
             [] {
-                Click(Forms::Loaded<FrmProfile>()->Control<Label>("LblCloseMe"));
+                Click(FormInstances::Loaded<FrmProfile>()->Control<Label>("LblCloseMe"));
                 return true;
             },
         };
@@ -173,7 +174,7 @@ private:
 int main(int argc, char** argv)
 {
     brawl::Application app(argc, argv);
-    brawl::Forms::Show<brawl::frmSplash>();
+    brawl::FormInstances::Show<brawl::frmSplash>();
     brawl::Session session;
     QTimer::singleShot(120000, [] { brawl::Application::exit(2); });
     const int code = brawl::Application::exec();

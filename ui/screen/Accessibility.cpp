@@ -3,7 +3,7 @@
 #include "ui/screen/Frame.h"
 #include "ui/screen/Line.h"
 #include "ui/screen/Picture.h"
-#include "ui/screen/Shape.h"
+#include "ui/screen/Rectangle.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -17,7 +17,7 @@ namespace {
 // and lines carry no meta-object of their own, so the object's type decides, not the class name.
 QAccessibleInterface* InterfaceOf(const QString&, QObject* object)
 {
-    if (qobject_cast<Picture*>(object) != nullptr || dynamic_cast<Shape*>(object) != nullptr ||
+    if (qobject_cast<Picture*>(object) != nullptr || dynamic_cast<Rectangle*>(object) != nullptr ||
         dynamic_cast<Line*>(object) != nullptr)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (auto* frame = qobject_cast<Frame*>(object))

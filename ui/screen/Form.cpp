@@ -9,7 +9,7 @@
 #include "ui/screen/Line.h"
 #include "ui/screen/List.h"
 #include "ui/screen/Picture.h"
-#include "ui/screen/Shape.h"
+#include "ui/screen/Rectangle.h"
 #include "ui/screen/TaskbarHint.h"
 #include "ui/screen/Timer.h"
 #include "ui/screen/Twips.h"
@@ -213,7 +213,7 @@ QObject* BuildPicture(const Blueprint& b)
 
 QObject* BuildRectangle(const Blueprint& b)
 {
-    auto* shape = new Shape(&b.parent);
+    auto* shape = new Rectangle(&b.parent);
     shape->setGeometry(b.box);
     shape->SetBorderColour(b.fore);
     shape->SetFillColour((b.row.flags & flag::Filled) != 0 ? b.back : QColor());

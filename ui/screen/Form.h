@@ -25,8 +25,9 @@ enum class ControlEvent {
 
 // A window of the program, built from its FormDesign and control table. A window class derives
 // from Form, passes its design to the constructor, wires its handlers there with On, and
-// overrides the Form_ handlers it has. It is created, loaded and shown through Forms (see
-// Forms.h) and unloaded with Unload or its close box, which destroys it with all its controls.
+// overrides the Form_ handlers it has. It is created, loaded and shown through FormInstances (see
+// FormInstances.h) and unloaded with Unload or its close box, which destroys it with all its
+// controls.
 //
 // While it exists and has not been unloaded the window counts as loaded (WindowRegistry).
 class Form : public QWidget {
@@ -47,7 +48,7 @@ public:
     bool IsLoaded() const { return loaded_; }
 
     // The control of that name as the type it was built as (Label, QPushButton, Chooser, List
-    // (a QListWidget), Picture, Shape, Line, Frame, QRadioButton, Timer). A wrong name or type
+    // (a QListWidget), Picture, Rectangle, Line, Frame, QRadioButton, Timer). A wrong name or type
     // is a programming error and aborts with a message naming the control.
     template <class T>
     T& Control(std::string_view name) const

@@ -1,10 +1,8 @@
 #include "ui/screen/Platform.h"
 
-#include <QGuiApplication>
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace brawl {
 
@@ -34,15 +32,6 @@ void ChoosePlatform()
         {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY")});
     if (!platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
-}
-
-int Finish(int status)
-{
-    // "wayland" or "wayland-egl", the same client under two names.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return status;
-    std::fflush(nullptr);
-    std::_Exit(status);
 }
 
 }  // namespace brawl

@@ -5,12 +5,12 @@
 #include "data/PortraitKey.h"
 #include "res/Pictures.h"
 #include "ui/screen/Chooser.h"
-#include "ui/screen/Forms.h"
+#include "ui/screen/FormInstances.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/List.h"
 #include "ui/screen/MessageBox.h"
 #include "ui/screen/Picture.h"
-#include "ui/screen/Shape.h"
+#include "ui/screen/Rectangle.h"
 #include "ui/screen/Timer.h"
 #include "ui/screen/Twips.h"
 #include "ui/windows/FrmProfile.h"
@@ -234,7 +234,7 @@ void FrmBattle::tmrGameClock_Timer()
 
 void FrmBattle::CmdProfile_Click()
 {
-    Forms::Show<FrmProfile>();
+    FormInstances::Show<FrmProfile>();
 }
 
 void FrmBattle::CmbChar01_Click()
@@ -317,7 +317,7 @@ void FrmBattle::SetPointsPictures(std::int16_t player, std::int16_t hundreds, st
     }
     const int shown = DigitOf(hundreds) * 100 + DigitOf(tens) * 10 + DigitOf(ones);
     Describe(side.pointsFrame,
-             NameAndValue(Control<Shape>(side.pointsFrame), QString::number(shown)));
+             NameAndValue(Control<Rectangle>(side.pointsFrame), QString::number(shown)));
 }
 
 void FrmBattle::SetClockPictures(std::int16_t minutes, std::int16_t tensOfSeconds,
@@ -332,19 +332,20 @@ void FrmBattle::SetClockPictures(std::int16_t minutes, std::int16_t tensOfSecond
                              .arg(DigitOf(minutes))
                              .arg(DigitOf(tensOfSeconds))
                              .arg(DigitOf(seconds));
-    Describe(ClockFrame, NameAndValue(Control<Shape>(ClockFrame), time));
+    Describe(ClockFrame, NameAndValue(Control<Rectangle>(ClockFrame), time));
 }
 
 void FrmBattle::SetTurnLight(std::int16_t player, std::uint32_t colour)
 {
-    Control<Shape>(SideOf(player).light).SetFillColour(QColor::fromRgb(static_cast<QRgb>(colour)));
+    Control<Rectangle>(SideOf(player).light)
+        .SetFillColour(QColor::fromRgb(static_cast<QRgb>(colour)));
     DescribeTurn();
 }
 
 void FrmBattle::DescribeTurn()
 {
     const auto lit = [this](const Side& side) {
-        return Control<Shape>(side.light).FillColour() != QColor(Qt::black);
+        return Control<Rectangle>(side.light).FillColour() != QColor(Qt::black);
     };
     const bool bothLit = lit(Sides[0]) && lit(Sides[1]);
     for (std::int16_t player = 1; player <= 2; ++player) {

@@ -8,7 +8,7 @@ namespace brawl {
 // The profile viewer: a borderless, modeless window that shows one fighter's name, age,
 // height, weight, biography and, for six fighters, a portrait. The fighter is picked in the
 // chooser CmbChar; the red "X" (LblCloseMe) unloads the window. Open it with
-// Forms::Show<FrmProfile>(): a window already open only comes to the front, unchanged.
+// FormInstances::Show<FrmProfile>(): a window already open only comes to the front, unchanged.
 // Every load starts afresh: a new table, the twenty names with none chosen, the initial
 // captions and the opening note.
 class FrmProfile : public Form {

@@ -1,7 +1,7 @@
 #include "ui/windows/frmSplash.h"
 
 #include "brawl/Version.h"
-#include "ui/screen/Forms.h"
+#include "ui/screen/FormInstances.h"
 #include "ui/screen/Label.h"
 #include "ui/windows/FrmBattle.h"
 
@@ -101,7 +101,7 @@ void frmSplash::Frame1_Click()
 void frmSplash::OpenBattle()
 {
     Unload();
-    Forms::Show<FrmBattle>();
+    FormInstances::Show<FrmBattle>();
 }
 
 }  // namespace brawl

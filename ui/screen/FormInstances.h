@@ -8,7 +8,7 @@
 
 // The one instance of each window class. A window is built on first use and lives until it is
 // unloaded; the next request after that builds it afresh, so its Form_Load runs again.
-namespace brawl::Forms {
+namespace brawl::FormInstances {
 
 template <class T>
 QPointer<T>& Slot()
@@ -49,4 +49,4 @@ T& Show()
     return form;
 }
 
-}  // namespace brawl::Forms
+}  // namespace brawl::FormInstances

@@ -1,10 +1,10 @@
-#include "ui/screen/Shape.h"
+#include "ui/screen/Rectangle.h"
 
 #include <QPainter>
 
 namespace brawl {
 
-Shape::Shape(QWidget* parent)
+Rectangle::Rectangle(QWidget* parent)
     : QWidget(parent),
       border_(palette().color(QPalette::WindowText))
 {
@@ -12,19 +12,19 @@ Shape::Shape(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Shape::SetBorderColour(const QColor& colour)
+void Rectangle::SetBorderColour(const QColor& colour)
 {
     border_ = colour;
     update();
 }
 
-void Shape::SetFillColour(const QColor& colour)
+void Rectangle::SetFillColour(const QColor& colour)
 {
     fill_ = colour;
     update();
 }
 
-void Shape::paintEvent(QPaintEvent*)
+void Rectangle::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (fill_.isValid())

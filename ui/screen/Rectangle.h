@@ -7,9 +7,9 @@ namespace brawl {
 
 // A rectangle: a one-pixel solid border along its inner edge, filled with a solid colour or
 // left open so that what lies beneath shows through. Mouse clicks pass through it.
-class Shape : public QWidget {
+class Rectangle : public QWidget {
 public:
-    explicit Shape(QWidget* parent);
+    explicit Rectangle(QWidget* parent);
 
     void SetBorderColour(const QColor& colour);
     // An invalid colour leaves the inside open.
