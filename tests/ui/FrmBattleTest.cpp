@@ -15,12 +15,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -491,6 +493,119 @@ TEST(BattleWindowMessage, KnockOutOpensTheRealBoxWithTheTitleAndTheWinner)
     EXPECT_FALSE(MessageBox::IsOpen());
     window->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// How the window system asks a window to close while a message box is open.
+struct CloseRequest {
+    const char* how;
+    std::function<void(QWidget&)> send;
+};
+
+// A close request to the battle window (and to the profile viewer, open beside it) in the
+// middle of every kind of message box: the window stays, the handler that opened the box goes
+// on once it is dismissed, and the window closes normally afterwards.
+TEST(BattleWindowMessage, ACloseRequestWhileABoxIsOpenIsRefusedAndTheFightGoesOn)
+{
+    const std::vector<CloseRequest> requests{
+        // A compositor's close (Wayland's xdg close, sway's kill): QWindow::close, which Qt
+        // does not hold back for a window that a modal box blocks.
+        {"the compositor's close", [](QWidget& w) { w.windowHandle()->close(); }},
+        // The close box once the window system has let it through: a close event to the
+        // window.
+        {"a close event",
+         [](QWidget& w) {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(w.windowHandle(), &close);
+         }},
+    };
+    struct Case {
+        const char* box;
+        std::vector<int> movesBefore;  // player 1 and player 2 alternately, then START
+        bool start;
+        bool stopAndTick;  // STOP, then one tick of the clock: "Game Over."
+        int lastMove;      // player 1's move that opens the boxes; 0: none
+        QStringList messages;
+    };
+    const std::vector<Case> cases{
+        {"two knock-outs before the first START",
+         {},
+         false,
+         false,
+         1,
+         {"GAME OVER!  Plinthora WINS!!!", "GAME OVER!  Velmira WINS!!!"}},
+        {"a knock-out in a fight",
+         {3, 1, 1, 1, 1, 1, 3, 1, 1, 1},
+         true,
+         false,
+         1,
+         {"GAME OVER!  Velmira WINS!!!"}},
+        {"Game Over. at the tick after STOP", {}, true, true, 0, {"Game Over."}},
+    };
+    for (const CloseRequest& request : requests) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + ", " + request.how);
+            QPointer<FrmBattle> window = new FrmBattle(std::make_unique<FixedRoll>(HighestRoll));
+            window->Show();
+            QTest::mouseClick(&window->Control<QPushButton>("CmdProfile"), Qt::LeftButton);
+            QPointer<FrmProfile> viewer = FormInstances::Loaded<FrmProfile>();
+            ASSERT_NE(viewer, nullptr);
+            ASSERT_TRUE(ChooseFromList(window->Control<Chooser>("CmbChar01"), "Velmira"));
+            ASSERT_TRUE(ChooseFromList(window->Control<Chooser>("CmbChar02"), "Plinthora"));
+            if (c.start)
+                QTest::mouseClick(&window->Control<QPushButton>("CmdStart"), Qt::LeftButton);
+            for (std::size_t i = 0; i < c.movesBefore.size(); ++i) {
+                const auto key = static_cast<Qt::Key>(Qt::Key_0 + c.movesBefore[i]);
+                QTest::keyClick(window->windowHandle(), key,
+                                i % 2 == 0 ? Qt::NoModifier : Qt::KeypadModifier);
+            }
+
+            // At each box: both windows are asked to close, the requests are handled inside
+            // the box's own event loop, and then the box is dismissed.
+            QStringList texts;
+            bool windowsStayed = true;
+            QTimer atTheBox;
+            atTheBox.setInterval(10);
+            QObject::connect(&atTheBox, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr || texts.contains(box->text()))
+                    return;
+                texts << box->text();
+                for (QWidget* target :
+                     {static_cast<QWidget*>(viewer), static_cast<QWidget*>(window)})
+                    request.send(*target);
+                QCoreApplication::processEvents();
+                windowsStayed = windowsStayed && window && window->IsLoaded() && viewer &&
+                                viewer->IsLoaded() && box->isVisible();
+                box->button(QMessageBox::Ok)->click();
+            });
+            atTheBox.start();
+            if (c.stopAndTick) {
+                QTest::mouseClick(&window->Control<QPushButton>("CmdStop"), Qt::LeftButton);
+                emit window->Control<Timer>("tmrGameClock").Tick();
+            }
+            if (c.lastMove != 0)
+                QTest::keyClick(window->windowHandle(),
+                                static_cast<Qt::Key>(Qt::Key_0 + c.lastMove));
+            atTheBox.stop();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+            EXPECT_EQ(texts, c.messages);
+            EXPECT_TRUE(windowsStayed);
+            ASSERT_TRUE(window && window->IsLoaded() && window->isVisible());
+            ASSERT_TRUE(viewer && viewer->IsLoaded());
+            // The move that opened the boxes went on to its end: the turn passed.
+            if (c.lastMove != 0) {
+                EXPECT_EQ(window->Control<Rectangle>("ShpBacklight1").FillColour(), Black);
+                EXPECT_EQ(window->Control<Rectangle>("ShpBacklight2").FillColour(), Blue);
+            }
+            // With no box open, a close request closes as ever.
+            request.send(*viewer);
+            request.send(*window);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(window.isNull());
+            EXPECT_TRUE(viewer.isNull());
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/screen/Label.h"
 #include "ui/screen/Line.h"
 #include "ui/screen/List.h"
+#include "ui/screen/MessageBox.h"
 #include "ui/screen/Picture.h"
 #include "ui/screen/Rectangle.h"
 #include "ui/screen/TaskbarHint.h"
@@ -361,8 +362,11 @@ void Form::Show()
 
 void Form::Unload()
 {
-    if (loaded_)
-        close();
+    if (!loaded_)
+        return;
+    unloading_ = true;
+    close();
+    unloading_ = false;
 }
 
 void Form::MarkUnloaded()
@@ -546,6 +550,15 @@ void Form::mouseReleaseEvent(QMouseEvent* event)
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    // While a message box is open, a close request from outside (the close box, Alt+F4, the
+    // compositor, the session) is refused, on every platform as X already refuses it for a
+    // window that a modal box blocks: the handler that opened the box goes on once it is
+    // dismissed and still needs its window. The box comes forward instead.
+    if (!unloading_ && MessageBox::IsOpen()) {
+        event->ignore();
+        MessageBox::BringForward();
+        return;
+    }
     event->accept();
     MarkUnloaded();
 }

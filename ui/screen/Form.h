@@ -43,7 +43,9 @@ public:
     // is centred on the screen it appears on.
     void Show();
     // Closes the window and destroys it and its controls once the current event is handled;
-    // it no longer counts as loaded. Safe inside the window's own handlers.
+    // it no longer counts as loaded. Safe inside the window's own handlers. A close request
+    // from the window system (its close box) does the same, but is refused while a message
+    // box is open (see MessageBox).
     void Unload();
     bool IsLoaded() const { return loaded_; }
 
@@ -107,6 +109,7 @@ private:
     std::map<std::string, QObject*, std::less<>> controls_;
     std::vector<QWidget*> focusOrder_;
     bool loaded_ = true;
+    bool unloading_ = false;  // Unload is closing the window, whatever else is open
     bool formLoadRun_ = false;
     bool shownBefore_ = false;
     ClickTracker click_;

@@ -4,6 +4,7 @@
 #include "ui/screen/Fonts.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <utility>
@@ -11,23 +12,36 @@
 namespace brawl {
 namespace {
 
+// The box on screen while one is open (null while none is, or while a presenter of a test's
+// shows the message).
+QPointer<QMessageBox>& OpenBox()
+{
+    static QPointer<QMessageBox> box;
+    return box;
+}
+
 void PresentInBox(QWidget* owner, const QString& text)
 {
-    QMessageBox box(owner);
-    box.setFont(Fonts::Of({}));
-    box.setWindowTitle(QString::fromUtf8(version::Title));
-    box.setTextFormat(Qt::PlainText);
+    // On the heap and followed by a guard, never on the stack: the box is a child of its
+    // owner, and whatever its event loop runs, it is freed exactly once.
+    const QPointer<QMessageBox> box = new QMessageBox(owner);
+    box->setFont(Fonts::Of({}));
+    box->setWindowTitle(QString::fromUtf8(version::Title));
+    box->setTextFormat(Qt::PlainText);
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box.setText(shown);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
+    box->setText(shown);
+    box->setIcon(QMessageBox::NoIcon);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->setDefaultButton(QMessageBox::Ok);
     // The platform theme would name the button in the desktop's words, perhaps with a
     // mnemonic; the program's own caption is plain "OK".
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box->setWindowModality(Qt::ApplicationModal);
+    const QPointer<QMessageBox> outer = std::exchange(OpenBox(), box);
+    box->exec();
+    OpenBox() = outer;
+    delete box;
 }
 
 MessageBox::Presenter& Current()
@@ -62,6 +76,14 @@ void MessageBox::Show(QWidget* owner, const std::string& utf8Text)
 bool MessageBox::IsOpen()
 {
     return openCount > 0;
+}
+
+void MessageBox::BringForward()
+{
+    if (QMessageBox* box = OpenBox()) {
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 MessageBox::Presenter MessageBox::SetPresenter(Presenter presenter)

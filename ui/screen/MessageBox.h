@@ -11,8 +11,9 @@ namespace brawl {
 
 // The program's modal message: the application title as caption, the text as plain text
 // (CR LF as line breaks), one OK button and no icon. Show returns only when the user has
-// dismissed it. While one is open, timer ticks are dropped (see Timer) and key presses go to
-// the box, since it blocks every window of the program.
+// dismissed it. While one is open, timer ticks are dropped (see Timer), key presses go to the
+// box, since it blocks every window of the program, and the program's windows refuse to close
+// (see Form): the code that showed the box goes on after it and finds its window in place.
 class MessageBox {
 public:
     // Presents a message and returns when it is dismissed. The owner (may be null) is the
@@ -23,6 +24,9 @@ public:
     static void Show(QWidget* owner, const std::string& utf8Text);
     // True from the moment a message is presented until it is dismissed.
     static bool IsOpen();
+    // Raises the open box and gives it the keyboard, so that a player who tries to leave a
+    // window it holds back sees what waits for an answer. Does nothing while none is open.
+    static void BringForward();
     // Replaces the way messages are presented (a test installs a recording fake); an empty
     // presenter restores the real box. Returns the presenter it replaced.
     static Presenter SetPresenter(Presenter presenter);
