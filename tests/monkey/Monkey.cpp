@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "SeededRandom.h"
+#include "WindowCloser.h"
 
 #include "data/PortraitKey.h"
 #include "ui/screen/Chooser.h"
@@ -18,6 +19,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTest>
@@ -193,6 +196,7 @@ std::string Monkey::Run(int events)
         messages_.clear();
         splashShouldOpenBattle_.reset();
         tickDuringMessage_ = false;
+        closeWhileOpen_.clear();
         if (event % IdleEvery == 0 && WindowRegistry::Count() > 0)
             Idle();
         else
@@ -448,6 +452,45 @@ void Monkey::Present(const QString& text)
         for (int i = Below(3); i > 0; --i)
             FireTimer(*battle);
     }
+    if (Chance(0.3))
+        CloseWhileOpen();
+}
+
+void Monkey::CloseWhileOpen()
+{
+    std::vector<QPointer<Form>> windows;
+    std::string names;
+    for (Form* window : {static_cast<Form*>(FormInstances::Loaded<FrmBattle>()),
+                         static_cast<Form*>(FormInstances::Loaded<FrmProfile>())}) {
+        if (window != nullptr && Chance(0.75)) {
+            windows.emplace_back(window);
+            names += (names.empty() ? "" : " and ") + Text(window->windowTitle());
+        }
+    }
+    if (windows.empty())
+        return;
+    Log("close requested while the message is open: " + names);
+    Count("close requests while a message was open", static_cast<int>(windows.size()));
+    WindowCloser closer;
+    for (const QPointer<Form>& window : windows)
+        closer.Request(*window->windowHandle());
+    // The message's own event loop, as a real box runs one: the requests are handled in it, and
+    // whatever they leave behind for the event loop runs there too.
+    QEventLoop loop;
+    QTimer poll;
+    const QDeadlineTimer deadline(10000);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (closer.AllArrived() || deadline.hasExpired())
+            loop.quit();
+    });
+    poll.start(0);
+    loop.exec();
+    if (!closer.AllArrived())
+        closeWhileOpen_ = "a close request did not reach its window within 10 s";
+    for (const QPointer<Form>& window : windows) {
+        if (!window || !window->IsLoaded())
+            closeWhileOpen_ = "a window closed while a message was open";
+    }
 }
 
 Form* Monkey::Front()
@@ -493,6 +536,8 @@ std::string Monkey::Check(const Before& before)
         return "warning: " + Text(Warnings().takeFirst());
     if (tickDuringMessage_)
         return "a clock tick reached the fight while a message was open";
+    if (!closeWhileOpen_.empty())
+        return closeWhileOpen_;
     const bool ended = programEnds_ > before.programEnds;
     if (ended != (WindowRegistry::Count() == 0)) {
         return ended ? "the program ended with a window loaded"

@@ -32,9 +32,10 @@ struct KeyKind;
 // choice from one seeded generator, presses keys of every kind (with and without Shift, Num
 // Lock and auto-repeat, with and without the native scan codes X delivers), clicks every
 // control of every window, picks fighters from the choosers' lists, makes the fight clock
-// tick, dismisses the messages, opens and closes the profile viewer, closes the battle window
-// and starts the program again once none of its windows is left. After every event it checks
-// what the windows show against the rules of the game.
+// tick, dismisses the messages (now and then asking the open windows to close first, in the
+// message's own event loop, as the window system would), opens and closes the profile viewer,
+// closes the battle window and starts the program again once none of its windows is left. After
+// every event it checks what the windows show against the rules of the game.
 //
 // The battle window it plays gets its damage rolls from the same seed, so a seed replays a
 // run exactly. While it runs it presents the program's messages itself and counts program
@@ -88,6 +89,7 @@ private:
     void MouseClick(QWindow& window, QPoint at);
     void FireTimer(FrmBattle& battle);
     void Present(const QString& text);
+    void CloseWhileOpen();
     Form* Front();
     void Watch(FrmBattle& battle);
 
@@ -114,6 +116,7 @@ private:
     int programEnds_ = 0;
     int timestamp_ = 0;
     bool tickDuringMessage_ = false;
+    std::string closeWhileOpen_;  // what went wrong with a close request while a message was open
 
     // The event being checked.
     Kind kind_ = Kind::Idle;
