@@ -201,12 +201,16 @@ choose_fighters() {
     screen_until_changed moves2 "$before2" chosen2 || fail "choosing fighter 2 changed nothing"
 }
 
+# Starts the program, its process id in pid, and returns at once; replaceable.
+launch_program() {
+    "$app" 2>"$work/err" &
+    pid=$!
+}
 # Sets the keyboard layout $1 (default us), starts the program and waits for its splash
 # window, whose id it keeps in splash.
 start_program() {
     setxkbmap "${1:-us}"
-    "$app" 2>"$work/err" &
-    pid=$!
+    launch_program
     wait_until shown "$SplashSize" || fail "the splash window did not appear"
     splash=$(window_of_size "$SplashSize")
 }
@@ -245,6 +249,9 @@ key_to_box() {
 # Gives the keyboard back to the battle window once a message box has gone; replaceable like
 # key_to_box.
 keyboard_to_battle() { xdotool windowfocus --sync "$battle"; }
+# Runs once a message box $1 (named $2 in the log) has been found, before it is dismissed; a
+# scenario replaces it to act while a box is open.
+at_box() { :; }
 
 # Waits for a message box and dismisses it with the key $1 (a key name for xdotool) or, when
 # $1 is "click", with a click on its OK button; $2 names it in the log. Follows that box by its
@@ -254,6 +261,7 @@ dismiss_message() {
     wait_until message_box >/dev/null || fail "no message box ($2) appeared"
     local box attempt geometry
     box=$(message_box)
+    at_box "$box" "$2"
     # A box that has just been mapped may not take input yet (slow under the sanitizers): try
     # again while that box stays open. Nothing is sent to it once it has gone, and a box that
     # goes away while it is being reached is no failure.

@@ -119,13 +119,17 @@ keyboard_to_battle() {
 # Asks window $1 to close, as its close box does.
 close_window() { swaycmd "[con_id=$1] kill"; }
 
-# Starts the program in the session and waits for its splash window, whose id it keeps in
-# splash.
-start_program() {
+# Starts the program in the session, its process id in pid, and returns at once.
+launch_program() {
     # Not through client(): a function run in the background is a subshell of its own, and
     # $! must be the program itself.
     "${session_env[@]}" "${as_user[@]}" "$app" 2>"$work/err" &
     pid=$!
+}
+# Starts the program in the session and waits for its splash window, whose id it keeps in
+# splash.
+start_program() {
+    launch_program
     wait_until shown "$SplashSize" || fail "the splash window did not appear: $(windows)"
     splash=$(window_of_size "$SplashSize")
 }

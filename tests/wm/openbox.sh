@@ -9,28 +9,8 @@
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/../e2e/lib.sh" "$@"
+. "$here/session.sh"
 . "$here/../e2e/knockout.sh"
-
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm_pid=$!
-wm_cleanup() { kill "$wm_pid" 2>/dev/null; cleanup; }
-trap wm_cleanup EXIT
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_until wm_running || fail "openbox did not start"
-
-press() { xdotool key "$1"; }
-# A box is reached as a player reaches it, by asking the window manager to activate it. No key
-# goes to the battle window after a box, so the keyboard stays where openbox puts it.
-key_to_box() { xdotool windowactivate --sync "$1" key "$2" 2>/dev/null || true; }
-keyboard_to_battle() { :; }
-# The value of the X property $2 of window $1, as xprop prints it after the "=".
-property() { xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'; }
-# The window with the keyboard, or the top-level window that holds it.
-has_focus() {
-    local focus
-    focus=$(xdotool getwindowfocus)
-    [ "$focus" = "$1" ] || [ "$(xdotool getwindowfocus -f)" = "$1" ]
-}
 
 start_program
 eval "$(xdotool getwindowgeometry --shell "$splash")"
@@ -68,7 +48,7 @@ xdotool windowsize "$battle" 800 600
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$battle")"
 [ "${WIDTH}x$HEIGHT" = "$BattleSize" ] || fail "openbox resized the battle window to ${WIDTH}x$HEIGHT"
-read -r bx by < <(xwininfo -id "$battle" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { print x, $NF }')
+find_battle
 echo "battle window: $BattleSize client area at $bx,$by (xdotool: $X,$Y), kept after a resize to 800x600"
 
 choose_fighters 0 1
