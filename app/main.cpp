@@ -1,14 +1,60 @@
+#include "app/CommandLine.h"
+#include "brawl/Version.h"
 #include "ui/screen/Application.h"
+#include "ui/screen/DisplayGuard.h"
 #include "ui/screen/FormInstances.h"
 #include "ui/screen/Platform.h"
 #include "ui/screen/ProcessEnd.h"
+#include "ui/windows/PlayerKeys.h"
 #include "ui/windows/frmSplash.h"
 
-// Shows the splash window and runs until none of the program's windows is loaded.
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace {
+
+// The command's name as the player typed it, without its folder.
+std::string CommandName(const char* path)
+{
+    const std::string whole = path != nullptr && *path != '\0' ? path : "brawlquasar";
+    return whole.substr(whole.find_last_of('/') + 1);
+}
+
+}  // namespace
+
+// Answers --help and --version without a display; otherwise shows the splash window and runs
+// until none of the program's windows is loaded.
 int main(int argc, char** argv)
 {
-    brawl::ChoosePlatform();
-    brawl::Application app(argc, argv);
+    const std::string program = CommandName(argv[0]);
+    const brawl::CommandLine line =
+        brawl::CommandLine::Parse(std::span<const char* const>(argv + 1, argv + argc));
+    switch (line.action) {
+    case brawl::CommandLine::Action::Help:
+        std::fputs(brawl::CommandLine::Usage(program).c_str(), stdout);
+        return 0;
+    case brawl::CommandLine::Action::Version:
+        std::printf("%s %s\n", brawl::version::Title, brawl::version::Text);
+        return 0;
+    case brawl::CommandLine::Action::Mistaken:
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n",
+                     program.c_str(), line.error.c_str(), program.c_str());
+        return 2;
+    case brawl::CommandLine::Action::Play:
+        break;
+    }
+    if (!brawl::ChoosePlatform()) {
+        std::fprintf(stderr, "%s\n", brawl::DisplayGuard::NoDisplayLine(program).c_str());
+        return 1;
+    }
+    brawl::PlayerKeys::SetMainRowForPlayer2(line.noKeypad);
+    // The toolkit sees no argument of the player's: they have all been read above.
+    int toolkitArgc = 1;
+    std::optional<brawl::DisplayGuard> guard(std::in_place, program);
+    brawl::Application app(toolkitArgc, argv);
+    guard.reset();
     brawl::FormInstances::Show<brawl::frmSplash>();
     return brawl::EndProcess(brawl::Application::exec());
 }

@@ -18,7 +18,7 @@ ALLOWED = {
     "res": {"res", "data"},
     "ui/screen": {"ui/screen", "res", "brawl"},
     "ui/windows": {"ui/windows", "ui/screen", "battle", "data", "res", "brawl"},
-    "app": {"app", "ui/windows", "ui/screen"},
+    "app": {"app", "ui/windows", "ui/screen", "brawl"},
 }
 # The layers that are the rules of the game: the C++ standard library only.
 NO_QT = {"data", "battle"}

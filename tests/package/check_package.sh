@@ -38,6 +38,9 @@ for file in "usr/games/$package" "usr/share/metainfo/$id.metainfo.xml" \
     [ -f "$root/$file" ] || fail "missing /$file"
 done
 grep -qx "Exec=$package" "$desktop" || fail "desktop entry does not start $package"
+grep -qx "Exec=$package --no-keypad" "$desktop" \
+    && grep -qx "Name=Play without a numeric keypad" "$desktop" \
+    || fail "desktop entry has no action to play without a numeric keypad"
 grep -qx "Icon=$id" "$desktop" || fail "desktop entry's icon is not $id"
 for size in 16 32 48 64 128 256; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
@@ -69,4 +72,11 @@ if [ -n "${CI:-}" ]; then
         [ \$status -eq 124 ] || { echo \"FAIL: the installed game ended early, status \$status\" >&2; exit 1; }
     "
     echo "installed /usr/games/$package started and showed a window"
+    # In a terminal with no display: the options answer, and the game says it needs a display.
+    env -u DISPLAY -u WAYLAND_DISPLAY "/usr/games/$package" --version | grep -qx "brawlQuasar $version" \
+        || fail "the installed game's --version does not print its version"
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY "/usr/games/$package" 2>&1) && status=0 || status=$?
+    [ "$status" -eq 1 ] && [ "$(wc -l <<<"$said")" -eq 1 ] \
+        || fail "the installed game with no display said '$said' with status $status"
+    echo "installed /usr/games/$package without a display: $said"
 fi

@@ -12,6 +12,7 @@
 #include "ui/screen/Rectangle.h"
 #include "ui/screen/Timer.h"
 #include "ui/windows/FrmProfile.h"
+#include "ui/windows/PlayerKeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,6 +62,7 @@ protected:
     void TearDown() override
     {
         MessageBox::SetPresenter(previous_);
+        PlayerKeys::SetMainRowForPlayer2(false);
         if (FrmProfile* viewer = FormInstances::Loaded<FrmProfile>())
             viewer->Unload();
         if (window)
@@ -417,6 +419,39 @@ TEST_F(BattleWindow, NoTickReachesTheBoutWhileAMessageIsOpen)
     EXPECT_EQ(messagesWhileOpen, 1u);
     EXPECT_EQ(messages, (std::vector<std::string>{"GAME OVER!  Ash WINS!!!", "Game Over."}));
     EXPECT_EQ(Readout(Clock), "000");
+}
+
+TEST_F(BattleWindow, WithoutAKeypadPlayer2MayMoveWithTheMainKeyboards7To0)
+{
+    StartAshAgainstBrock();
+    const auto mainKey = [this](Qt::Key key) { QTest::keyClick(window->windowHandle(), key); };
+    // As the program starts: 7 to 0 are no move keys.
+    Player1(1);
+    const QStringList before = History();
+    for (const Qt::Key key : {Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0})
+        mainKey(key);
+    EXPECT_EQ(History(), before);
+
+    // Given to player 2, they are moves 1 to 4 and the keypad still works.
+    PlayerKeys::SetMainRowForPlayer2(true);
+    mainKey(Qt::Key_7);
+    Player1(2);
+    mainKey(Qt::Key_8);
+    Player1(4);
+    mainKey(Qt::Key_0);
+    Player1(1);
+    Player2(1);
+    Player1(1);
+    mainKey(Qt::Key_9);
+    // Still player 2's keys only: on player 1's turn they do nothing.
+    mainKey(Qt::Key_7);
+    const QStringList lines = History();
+    ASSERT_EQ(lines.size(), 10);
+    for (const int move : {1, 3, 5, 7, 9})
+        EXPECT_TRUE(lines[move].startsWith(QStringLiteral("Brock"))) << lines[move].toStdString();
+    EXPECT_EQ(lines[3],
+              QStringLiteral(
+                  "Brock used Breeder's Wisdom on Ash; Ash's attack down by 1/2 for two turns!"));
 }
 
 TEST_F(BattleWindow, ClosingTheWindowDuringAFightEndsItSilently)

@@ -61,6 +61,15 @@ TEST(VirtualKey, NumberRowGivesItsDigitWhateverTheModifiersAndLayout)
         {"French 3 types \"", Qt::Key_QuoteDbl, kNone, 12, 0, 51},
         {"French 4 types '", Qt::Key_Apostrophe, kNone, 13, 0, 52},
         {"French Shift+1 types 1", Qt::Key_1, Qt::ShiftModifier, 10, kXShift, 49},
+        // The keys 7 to 0, which player 2 may use on a keyboard without a keypad.
+        {"7", Qt::Key_7, kNone, 16, 0, 55},
+        {"8", Qt::Key_8, kNone, 17, 0, 56},
+        {"9", Qt::Key_9, kNone, 18, 0, 57},
+        {"0", Qt::Key_0, kNone, 19, 0, 48},
+        {"French 7 types è", Qt::Key_Egrave, kNone, 16, 0, 55},
+        {"French 8 types _", Qt::Key_Underscore, kNone, 17, 0, 56},
+        {"French 9 types ç", Qt::Key_Ccedilla, kNone, 18, 0, 57},
+        {"French 0 types à", Qt::Key_Agrave, kNone, 19, 0, 48},
     });
 }
 

@@ -26,12 +26,14 @@ std::string PlatformFor(const SessionEnvironment& session)
     return {};
 }
 
-void ChoosePlatform()
+bool ChoosePlatform()
 {
     const std::string platform = PlatformFor(
         {Variable("QT_QPA_PLATFORM"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY")});
-    if (!platform.empty())
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    if (platform.empty())
+        return false;
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    return true;
 }
 
 }  // namespace brawl

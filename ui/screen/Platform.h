@@ -15,11 +15,12 @@ struct SessionEnvironment {
 // server is offered, even inside a Wayland session, because only X lets the game centre its
 // windows and keep them out of the task bar ("xcb;wayland" when Wayland is there too, so that
 // an X server that is gone still leaves Wayland); "wayland" when Wayland is the only display;
-// empty when there is no display at all (Qt then reports that it found none).
+// empty when there is no display at all.
 std::string PlatformFor(const SessionEnvironment& session);
 
 // Sets QT_QPA_PLATFORM in the process environment to PlatformFor's choice for it. Must run
-// before the application object is built, which is when Qt reads that variable.
-void ChoosePlatform();
+// before the application object is built, which is when Qt reads that variable. Returns false,
+// setting nothing, when the session offers no display at all.
+bool ChoosePlatform();
 
 }  // namespace brawl

@@ -14,6 +14,7 @@
 #include "ui/screen/Timer.h"
 #include "ui/screen/Twips.h"
 #include "ui/windows/FrmProfile.h"
+#include "ui/windows/PlayerKeys.h"
 
 #include <QPushButton>
 
@@ -214,7 +215,7 @@ void FrmBattle::Form_Load()
 
 void FrmBattle::Form_KeyDown(std::int16_t keyCode)
 {
-    bout_.KeyDown(keyCode);
+    bout_.KeyDown(PlayerKeys::ForFight(keyCode));
 }
 
 void FrmBattle::CmdStart_Click()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace brawl {
+
+// Which keys move for whom, as the battle window hands them to the fight: the fight knows the
+// main keyboard's 1 to 4 (virtual-key codes 49 to 52) for player 1 and the numeric keypad's 1
+// to 4 (97 to 100) for player 2. For keyboards without a keypad, player 2 may be given the
+// main keyboard's 7, 8, 9 and 0 (55, 56, 57, 48) as well: those then reach the fight as the
+// keypad's 1 to 4. The keypad keeps working either way. Off unless switched on.
+class PlayerKeys {
+public:
+    static void SetMainRowForPlayer2(bool on);
+    static bool MainRowForPlayer2();
+    // The code the fight gets for the key `keyCode`: the keypad's for 7, 8, 9 and 0 of the
+    // main keyboard while they are player 2's, `keyCode` itself otherwise.
+    static std::int16_t ForFight(std::int16_t keyCode);
+};
+
+}  // namespace brawl
