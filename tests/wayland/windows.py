@@ -7,6 +7,7 @@ native Wayland window and xwayland for an X client, and FOCUSED is 1 for the win
 keyboard. Usage: windows.py PID
 """
 import json
+import signal
 import sys
 
 
@@ -29,4 +30,6 @@ def main():
               int(view.get("focused", False)), view.get("name") or "")
 
 
+# A reader that wants only the first window it looks for closes the pipe early: end quietly.
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
 main()
