@@ -73,9 +73,8 @@ DisplayGuard::~DisplayGuard()
 
 std::string DisplayGuard::NoDisplayLine(const std::string& program)
 {
-    return program +
-           ": no graphical display found (neither an X server in DISPLAY nor Wayland in "
-           "WAYLAND_DISPLAY); start it from a desktop session.";
+    return program + ": no graphical display found (neither an X server in DISPLAY nor Wayland in "
+                     "WAYLAND_DISPLAY); start it from a desktop session.";
 }
 
 }  // namespace brawl

@@ -33,8 +33,8 @@ std::int16_t PlayerKeys::ForFight(std::int16_t keyCode)
 {
     if (!mainRowForPlayer2)
         return keyCode;
-    const auto key = std::ranges::find(Player2MainRow, keyCode,
-                                       &std::pair<std::int16_t, std::int16_t>::first);
+    const auto key =
+        std::ranges::find(Player2MainRow, keyCode, &std::pair<std::int16_t, std::int16_t>::first);
     return key != Player2MainRow.end() ? key->second : keyCode;
 }
 
