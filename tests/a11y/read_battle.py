@@ -2,10 +2,12 @@
 """Reads the battle window through AT-SPI, as a screen reader does, while a fight goes on.
 
 Expects the program to show its battle window with both fighters chosen and a fight started.
-Listens for the events readers speak from, makes one move for each player with real X key
-presses (xdotool, the window focused), then reads the window's accessible tree and checks it
-names the chosen fighters, says the last move's sentence and both players' hit points in words,
-and that each move reached the listener. Prints what it read. Usage: read_battle.py WINDOW_ID
+Listens for the notifications a reader speaks, makes one move for each player with real X key
+presses (xdotool, the window focused), then reads the window's accessible tree: the choosers
+keep their purpose as name with the fighter as text; the hit points, the remaining time and
+whose turn it is are each one object whose name says it in words; the last move reads its
+sentence; no digit picture, frame or separator is in the tree. Each move was announced, its
+sentence and then the hit points it changed. Prints what it read. Usage: read_battle.py WINDOW_ID
 """
 import re
 import subprocess
@@ -46,15 +48,10 @@ def battle_window():
 
 
 def listen(event):
-    """Keeps (event type, object name, what the event tells) of each event."""
+    """Keeps the name of each notification that appears: what a reader speaks."""
     source = event.source
-    if source is None:
-        return
-    if event.type.startswith("object:children-changed"):
-        told = event.any_data.name if event.any_data is not None else ""
-    else:
-        told = source.description
-    heard.append((event.type, source.name, told))
+    if source is not None and event.detail1 and source.getRoleName() == "notification":
+        heard.append(source.name)
 
 
 def press(keys):
@@ -74,56 +71,48 @@ def next_step():
     return False
 
 
-pyatspi.Registry.registerEventListener(
-    listen, "object:property-change:accessible-description", "object:children-changed:add")
+pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing")
 GLib.timeout_add(700, next_step)
 pyatspi.Registry.start()
 
 window = battle_window()
-controls = [(node.getRoleName(), node.name, node.description) for node in walk(window)]
-lists = [node for node in walk(window) if node.getRoleName() == "list"
-         and node.name == "Fight history"]
+nodes = list(walk(window))
+controls = [(node.getRoleName(), node.name) for node in nodes]
+lists = [node for node in nodes if node.getRoleName() == "list" and node.name == "Fight history"]
 if len(lists) != 1:
     fail("no fight history list in the accessible tree")
 history = [line.name for line in lists[0]]
 print("Read from the battle window (the choosers' twenty items each left out):")
-for role, name, description in controls:
-    if (name or description) and not (role == "list item" and name not in history):
-        print("  %-12s name=%r description=%r" % (role, name, description))
+for role, name in controls:
+    if name and not (role == "list item" and name not in history):
+        print("  %-12s %r" % (role, name))
 
 
-def described(pattern):
-    found = [d for _, _, d in controls if re.fullmatch(pattern, d)]
-    if not found:
-        fail("nothing says " + pattern)
+def named(pattern, role="label"):
+    found = [n for r, n in controls if r == role and re.fullmatch(pattern, n)]
+    if len(found) != 1:
+        fail("%d objects say %s" % (len(found), pattern))
     return found[0]
 
 
-chooser_names = sorted(n for r, n, _ in controls if r == "combo box")
-if chooser_names != ["QZ7R", "Velmira"]:
-    fail("the choosers read %r" % chooser_names)
-described(r"Fighter 1 chooser: Velmira")
-described(r"Fighter 2 chooser: QZ7R")
-points1 = described(r"Player 1 hit points: \d+")
-points2 = described(r"Player 2 hit points: \d+")
-described(r"Remaining time: \d:\d\d")
-described(r"Player 1's turn")
-
-last_move = [d for r, n, d in controls if n == "Last move"]
-if len(history) != 2:
+choosers = {node.name: node.queryText().getText(0, -1) for node in nodes
+            if node.getRoleName() == "combo box"}
+if choosers != {"Fighter 1": "Velmira", "Fighter 2": "QZ7R"}:
+    fail("the choosers read %r" % choosers)
+points1 = named(r"Player 1 hit points: \d+")
+points2 = named(r"Player 2 hit points: \d+")
+named(r"Remaining time: \d:\d\d")
+named(r"Player 1's turn")
+if len(history) != 2 or not all(history):
     fail("the fight history holds %r" % history)
-if last_move != [history[-1]] or not history[-1]:
-    fail("the last move reads %r, the newest history line %r" % (last_move, history[-1]))
-print("Last move: %s\n%s\n%s" % (last_move[0], points1, points2))
+named(re.escape(history[-1]))
+decorations = [(r, n) for r, n in controls if r in ("image", "separator", "status bar")
+               and not n.endswith("portrait")]
+if decorations:
+    fail("decorations in the tree: %r" % decorations)
+print("Last move: %s\n%s\n%s" % (history[-1], points1, points2))
 
-# Each move told readers of its sentence, its new history line and the hit points. (A reader
-# may be sent one change more than once.)
-sentences = {t for e, n, t in heard if e.endswith("accessible-description") and n == "Last move"}
-added = [t for e, n, t in heard if e.startswith("object:children-changed:add")
-         and n == "Fight history"]
-points = {t for e, n, t in heard if e.endswith("accessible-description")
-          and n in ("Player 1 hit points", "Player 2 hit points")}
-print("Heard the sentences %r, the new history lines %r and the hit points %r"
-      % (sorted(sentences), added, sorted(points)))
-if sentences != set(history) or added != history or not {points1, points2} <= points:
-    fail("events heard: %r" % heard)
+# Each move was announced: its sentence, then the hit points it changed.
+print("Announced: %r" % heard)
+if heard != [history[0], points2, history[1], points1]:
+    fail("announced %r" % heard)

@@ -1,7 +1,10 @@
+#include "tests/support/Announcements.h"
 #include "tests/support/Choosing.h"
 #include "tests/support/DigitReader.h"
 #include "tests/support/FixedRoll.h"
 #include "ui/screen/Chooser.h"
+#include "ui/screen/FormInstances.h"
+#include "ui/screen/Label.h"
 #include "ui/screen/MessageBox.h"
 #include "ui/screen/Picture.h"
 #include "ui/screen/Timer.h"
@@ -9,6 +12,7 @@
 #include "ui/windows/FrmProfile.h"
 #include "ui/windows/frmSplash.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
@@ -19,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace brawl {
@@ -27,47 +33,100 @@ namespace {
 // Every draw gives a plain hit of 50 and a heavy hit of 160.
 constexpr float MiddleRoll = 0.5f;
 
-// The number a three-digit readout shows, leading zeros dropped, as a screen reader should say it.
-QString Shown(const FrmBattle& window, const std::vector<const char*>& digits)
+QAccessibleInterface* Face(const QObject& object)
 {
-    DigitReader reader;
-    int number = 0;
-    for (const char* digit : digits) {
-        const int value = reader.Read(window.Control<Picture>(digit));
-        EXPECT_GE(value, 0) << digit;
-        number = number * 10 + value;
-    }
-    return QString::number(number);
+    return QAccessible::queryAccessibleInterface(const_cast<QObject*>(&object));
 }
 
-QString Said(const QWidget& control, QAccessible::Text text)
+QString Said(const QObject& object, QAccessible::Text text)
 {
-    QAccessibleInterface* face =
-        QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&control));
+    QAccessibleInterface* face = Face(object);
     return face == nullptr ? QStringLiteral("<none>") : face->text(text);
 }
 
-TEST(ScreenReaders, EveryControlOfEveryWindowHasANameAndNoneIsAFiller)
+// The names of the objects a screen reader finds under `window`, depth first.
+std::set<std::string> ObjectsReadIn(QWidget& window)
 {
-    std::vector<std::unique_ptr<Form>> windows;
-    windows.push_back(std::make_unique<FrmBattle>(std::make_unique<FixedRoll>(MiddleRoll)));
-    windows.push_back(std::make_unique<FrmProfile>());
-    windows.push_back(std::make_unique<frmSplash>());
-    for (const auto& window : windows) {
-        window->Load();
-        int controls = 0;
-        for (QWidget* control : window->findChildren<QWidget*>()) {
-            if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_"))
+    std::set<std::string> names;
+    std::vector<QAccessibleInterface*> open{Face(window)};
+    while (!open.empty()) {
+        QAccessibleInterface* face = open.back();
+        open.pop_back();
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* child = face->child(i);
+            if (child == nullptr || child->object() == nullptr)
                 continue;
-            ++controls;
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-            ASSERT_NE(face, nullptr);
-            EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty())
-                << window->metaObject()->className() << " " << control->objectName().toStdString();
-            EXPECT_NE(face->role(), QAccessible::Client) << control->objectName().toStdString();
+            names.insert(child->object()->objectName().toStdString());
+            open.push_back(child);
         }
-        EXPECT_GT(controls, 8) << window->metaObject()->className();
     }
+    return names;
+}
+
+// The texts announced, one a line, so that a failure shows them.
+std::string Texts(const Announcements& announcements)
+{
+    return announcements.Texts().join(u'\n').toStdString();
+}
+
+std::string Lines(const QStringList& texts)
+{
+    return texts.join(u'\n').toStdString();
+}
+
+TEST(ScreenReaders, EachWindowSaysWhatItIsAndShowsReadersItsControlsButNotItsDecorations)
+{
+    struct Window {
+        std::unique_ptr<Form> form;
+        QString name;
+        QString description;
+        std::vector<const char*> read;
+        std::vector<const char*> decorative;
+    };
+    std::vector<Window> windows;
+    windows.push_back({std::make_unique<frmSplash>(),
+                       QStringLiteral("brawlQuasar"),
+                       QStringLiteral("Press any key to go on."),
+                       {"Frame1", "lblProductName", "lblVersion", "lblWarning", "Label2"},
+                       {}});
+    windows.push_back({std::make_unique<FrmBattle>(std::make_unique<FixedRoll>(MiddleRoll)),
+                       QStringLiteral("brawlQuasar"),
+                       QString(),
+                       {"CmdStart", "CmbChar01", "CmbChar02", "CmdStop", "LstComments",
+                        "CmdProfile", "Shape1", "Shape2", "Shape3", "ShpBacklight1", "LblMove",
+                        "LblChar1Attack", "LblChar2attack", "Label4", "Label5", "Label3"},
+                       {"ImgChar11", "ImgChar12", "ImgChar13", "ImgChar21", "ImgChar22",
+                        "ImgChar23", "ImgMin", "ImgSec10", "ImgSec1", "Label1", "Label2", "Shape4",
+                        "Shape5", "Shape6", "ShpBacklight2", "LblRdy1", "LblRdy2"}});
+    windows.push_back({std::make_unique<FrmProfile>(),
+                       QStringLiteral("Character Profiles"),
+                       QStringLiteral("Escape closes this window."),
+                       {"CmbChar", "LblCloseMe", "LblName", "LblBio", "FraUnits", "OptEnglish"},
+                       {"Line1", "Line2", "Shape1"}});
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.form->metaObject()->className());
+        window.form->Load();
+        EXPECT_EQ(Said(*window.form, QAccessible::Name), window.name);
+        EXPECT_EQ(Said(*window.form, QAccessible::Description), window.description);
+        const std::set<std::string> read = ObjectsReadIn(*window.form);
+        for (const char* control : window.read)
+            EXPECT_TRUE(read.contains(control)) << control << " is not read";
+        for (const char* control : window.decorative)
+            EXPECT_FALSE(read.contains(control)) << control << " is read";
+        // What is read has a name (a label that shows nothing has none) and a role of its own.
+        for (const std::string& name : read) {
+            if (name.empty() || name.starts_with("qt_"))
+                continue;
+            auto& control = window.form->Control<QWidget>(name);
+            const auto* label = qobject_cast<Label*>(&control);
+            const bool emptyLabel = label != nullptr && label->text().isEmpty();
+            EXPECT_TRUE(emptyLabel || !Said(control, QAccessible::Name).trimmed().isEmpty())
+                << name;
+            EXPECT_NE(Face(control)->role(), QAccessible::Client) << name;
+        }
+    }
+    // The viewer's title stays its own, never shown.
+    EXPECT_EQ(windows[2].form->windowTitle(), QStringLiteral("Form1"));
 }
 
 class FightRead : public testing::Test {
@@ -81,6 +140,8 @@ protected:
     void TearDown() override
     {
         MessageBox::SetPresenter(previous_);
+        if (FrmProfile* viewer = FormInstances::Loaded<FrmProfile>())
+            viewer->Unload();
         if (window)
             window->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -91,9 +152,9 @@ protected:
     {
         return window->Control<T>(name);
     }
-    QString Description(const char* name) const
+    QString Name(const char* control) const
     {
-        return Said(The<QWidget>(name), QAccessible::Description);
+        return Said(The<QWidget>(control), QAccessible::Name);
     }
     void Choose(const char* chooser, const QString& name)
     {
@@ -103,6 +164,12 @@ protected:
     {
         QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + digit));
     }
+    void Player2(int digit)
+    {
+        QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + digit),
+                        Qt::KeypadModifier);
+    }
+    void Start() { QTest::mouseClick(&The<QPushButton>("CmdStart"), Qt::LeftButton); }
 
     QPointer<FrmBattle> window;
 
@@ -110,72 +177,121 @@ private:
     MessageBox::Presenter previous_;
 };
 
-TEST_F(FightRead, ChoosersSayTheirPurposeAndTheirChoice)
+TEST_F(FightRead, ChoosersKeepTheirPurposeAsNameAndSayTheFighterTheArrowKeysChoose)
 {
-    EXPECT_EQ(Said(The<Chooser>("CmbChar01"), QAccessible::Name),
-              QStringLiteral("Fighter 1 chooser"));
+    auto& chooser = The<Chooser>("CmbChar01");
+    EXPECT_EQ(Name("CmbChar01"), QStringLiteral("Fighter 1"));
+    EXPECT_EQ(Name("CmbChar02"), QStringLiteral("Fighter 2"));
+    EXPECT_EQ(Face(chooser)->role(), QAccessible::ComboBox);
+    EXPECT_EQ(Said(chooser, QAccessible::Value), QString());
     Choose("CmbChar01", "Ash");
-    Choose("CmbChar02", "Quilla 042");
-    EXPECT_EQ(Description("CmbChar01"), QStringLiteral("Fighter 1 chooser: Ash"));
-    EXPECT_EQ(Description("CmbChar02"), QStringLiteral("Fighter 2 chooser: Quilla 042"));
+    EXPECT_EQ(Name("CmbChar01"), QStringLiteral("Fighter 1"));
+    EXPECT_EQ(Said(chooser, QAccessible::Value), QStringLiteral("Ash"));
+    EXPECT_EQ(Face(chooser)->textInterface()->text(0, 3), QStringLiteral("Ash"));
+
+    // Down on the closed chooser chooses the next fighter, which is then its value.
+    chooser.setFocus();
+    QTest::keyClick(&chooser, Qt::Key_Down);
+    EXPECT_EQ(chooser.Text(), QStringLiteral("Brock"));
+    EXPECT_EQ(Said(chooser, QAccessible::Value), QStringLiteral("Brock"));
+    // The move list of the fighter chosen is there to be read.
+    EXPECT_TRUE(Name("LblChar1Attack").startsWith(QStringLiteral("Brock's attacks follow:")));
 }
 
 TEST_F(FightRead, ReadoutsSayHitPointsTimeAndTurnInWords)
 {
-    // Before a fight the clock reads 5:00, the lights say both are ready, no points are shown.
-    EXPECT_EQ(Description("Shape3"), QStringLiteral("Remaining time: 5:00"));
-    EXPECT_EQ(Description("ShpBacklight1"), QStringLiteral("Player 1 ready"));
-    EXPECT_EQ(Description("ShpBacklight2"), QStringLiteral("Player 2 ready"));
-    EXPECT_EQ(Description("Shape1"), QString());
+    // Before a fight the clock reads 5:00, both lights are lit and no points are shown.
+    EXPECT_EQ(Name("Shape3"), QStringLiteral("Remaining time: 5:00"));
+    EXPECT_EQ(Name("ShpBacklight1"), QStringLiteral("Both players ready"));
+    EXPECT_EQ(Name("Shape1"), QStringLiteral("Player 1 hit points"));
 
     Choose("CmbChar01", "Ash");
     Choose("CmbChar02", "Brock");
-    QTest::mouseClick(&The<QPushButton>("CmdStart"), Qt::LeftButton);
-    const std::vector<const char*> points1{"ImgChar11", "ImgChar12", "ImgChar13"};
-    const std::vector<const char*> points2{"ImgChar21", "ImgChar22", "ImgChar23"};
-    const QString start2 = Description("Shape2");
-    EXPECT_EQ(Description("Shape1"), "Player 1 hit points: " + Shown(*window, points1));
-    EXPECT_EQ(start2, "Player 2 hit points: " + Shown(*window, points2));
+    Start();
+    EXPECT_EQ(Name("Shape1"), QStringLiteral("Player 1 hit points: 600"));
+    EXPECT_EQ(Name("Shape2"), QStringLiteral("Player 2 hit points: 600"));
 
-    // Player 1's plain hit lowers player 2's points; the turn passes to player 2.
+    // Player 1's plain hit of 50 lowers player 2's points; the turn passes to player 2.
     Player1(1);
-    EXPECT_EQ(Description("Shape2"), "Player 2 hit points: " + Shown(*window, points2));
-    EXPECT_NE(Description("Shape2"), start2);
-    EXPECT_EQ(Description("ShpBacklight1"), QStringLiteral("Player 1 waits"));
-    EXPECT_EQ(Description("ShpBacklight2"), QStringLiteral("Player 2's turn"));
+    EXPECT_EQ(Name("Shape2"), QStringLiteral("Player 2 hit points: 550"));
+    EXPECT_EQ(Name("ShpBacklight1"), QStringLiteral("Player 2's turn"));
+    EXPECT_EQ(Name("LblMove"), The<Label>("LblMove").text());
+    Player2(1);
+    EXPECT_EQ(Name("ShpBacklight1"), QStringLiteral("Player 1's turn"));
 
     emit The<Timer>("tmrGameClock").Tick();
-    EXPECT_EQ(Description("Shape3"), QStringLiteral("Remaining time: 4:59"));
+    EXPECT_EQ(Name("Shape3"), QStringLiteral("Remaining time: 4:59"));
 }
 
-TEST_F(FightRead, EachMoveIsReadOnTheCaptionAndAsTheNewestHistoryLine)
+TEST_F(FightRead, EachMoveIsAnnouncedWithTheHitPointsItChangedWhereverTheKeyboardIs)
 {
     Choose("CmbChar01", "Ash");
     Choose("CmbChar02", "Brock");
-    QTest::mouseClick(&The<QPushButton>("CmdStart"), Qt::LeftButton);
+    Announcements events;
+    Start();
+    EXPECT_EQ(Texts(events), "Player 1 hit points: 600\nPlayer 2 hit points: 600");
     auto& history = The<QListWidget>("LstComments");
-    for (int move = 0; move < 2; ++move) {
-        if (move == 0)
-            Player1(1);
+    // Moves that change no hit points are announced alone; each hit with what it changed
+    // (player 1's guard takes a quarter off player 2's plain hit of 50).
+    for (const auto& [move, changed] :
+         std::vector<std::pair<int, QString>>{{1, QStringLiteral("Player 2 hit points: 550")},
+                                              {-2, QString()},
+                                              {4, QString()},
+                                              {-1, QStringLiteral("Player 1 hit points: 562")}}) {
+        events.Clear();
+        if (move > 0)
+            Player1(move);
         else
-            QTest::keyClick(window->windowHandle(), Qt::Key_2, Qt::KeypadModifier);
-        ASSERT_EQ(history.count(), move + 1);
-        const QString sentence = history.item(move)->text();
-        EXPECT_EQ(Said(The<QWidget>("LblMove"), QAccessible::Name), QStringLiteral("Last move"));
-        EXPECT_EQ(Description("LblMove"), sentence);
-        EXPECT_EQ(Description("LstComments"), sentence);
-        // The new line is the list's newest accessible child.
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&history);
-        ASSERT_EQ(list->childCount(), move + 1);
-        EXPECT_EQ(list->child(move)->text(QAccessible::Name), sentence);
+            Player2(-move);
+        QStringList expected{history.item(history.count() - 1)->text()};
+        if (!changed.isEmpty())
+            expected << changed;
+        EXPECT_EQ(Texts(events), Lines(expected)) << move;
     }
+    // Readers learn of each line of the history as a new child of the list.
+    QAccessibleInterface* list = Face(history);
+    ASSERT_EQ(list->childCount(), 4);
+    EXPECT_EQ(list->child(3)->text(QAccessible::Name), history.item(3)->text());
+}
 
-    // START empties the history and with it what the list says.
-    QTest::mouseClick(&The<QPushButton>("CmdStop"), Qt::LeftButton);
-    emit The<Timer>("tmrGameClock").Tick();
-    QTest::mouseClick(&The<QPushButton>("CmdStart"), Qt::LeftButton);
-    EXPECT_EQ(history.count(), 0);
-    EXPECT_EQ(Description("LstComments"), QString());
+TEST_F(FightRead, AfterStartTheKeyboardRestsOnTheHistoryWhereSpaceAndReturnEndNothing)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    The<QPushButton>("CmdStart").setFocus();
+    QTest::keyClick(&The<QPushButton>("CmdStart"), Qt::Key_Space);
+    ASSERT_TRUE(The<QPushButton>("CmdStop").isEnabled());
+    EXPECT_TRUE(The<QListWidget>("LstComments").hasFocus());
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_TRUE(The<QPushButton>("CmdStop").isEnabled());
+    EXPECT_TRUE(The<Timer>("tmrGameClock").Enabled());
+}
+
+TEST_F(FightRead, TheViewerSpeaksEachProfileShownAndEscapeClosesIt)
+{
+    QTest::mouseClick(&The<QPushButton>("CmdProfile"), Qt::LeftButton);
+    QPointer<FrmProfile> viewer = FormInstances::Loaded<FrmProfile>();
+    ASSERT_NE(viewer, nullptr);
+    Announcements events;
+    ASSERT_TRUE(ChooseFromList(viewer->Control<Chooser>("CmbChar"), QStringLiteral("Ash")));
+    ASSERT_EQ(events.Texts().size(), 1) << Texts(events);
+    const QString profile = events.Texts().front();
+    EXPECT_TRUE(profile.startsWith(QStringLiteral("Ash\nAge: 11 years\nHeight: 4' 5''\n")))
+        << profile.toStdString();
+    EXPECT_TRUE(profile.endsWith(viewer->Control<Label>("LblBio").text()));
+    // The arrow keys on the closed chooser show the next profile, spoken once.
+    events.Clear();
+    viewer->Control<Chooser>("CmbChar").setFocus();
+    QTest::keyClick(&viewer->Control<Chooser>("CmbChar"), Qt::Key_Down);
+    ASSERT_EQ(events.Texts().size(), 1) << Texts(events);
+    EXPECT_TRUE(events.Texts().front().startsWith(QStringLiteral("Brock\n"))) << Texts(events);
+
+    viewer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    QTest::keyClick(viewer->windowHandle(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
+    EXPECT_TRUE(window && window->IsLoaded());
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "ui/screen/Accessibility.h"
 
+#include "ui/screen/Announcer.h"
+#include "ui/screen/Chooser.h"
+#include "ui/screen/ChooserAccessible.h"
+#include "ui/screen/ContainerAccessible.h"
+#include "ui/screen/Form.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Line.h"
 #include "ui/screen/Picture.h"
@@ -13,15 +18,31 @@
 namespace brawl {
 namespace {
 
-// Without this, Qt reads a plain QWidget subclass as a "filler", which readers skip. Shapes
-// and lines carry no meta-object of their own, so the object's type decides, not the class name.
+// Without this, Qt reads a plain QWidget subclass as a "filler", which readers skip, and a
+// combo box by its chosen item. Rectangles and lines carry no meta-object of their own, so the
+// object's type decides, not the class name.
 QAccessibleInterface* InterfaceOf(const QString&, QObject* object)
 {
-    if (qobject_cast<Picture*>(object) != nullptr || dynamic_cast<Rectangle*>(object) != nullptr ||
-        dynamic_cast<Line*>(object) != nullptr)
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    if (auto* frame = qobject_cast<Frame*>(object))
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr)
+        return nullptr;
+    if (auto* form = qobject_cast<Form*>(widget))
+        return new ContainerAccessible(*form, *form, QAccessible::Client);
+    if (auto* frame = qobject_cast<Frame*>(widget)) {
+        if (auto* form = qobject_cast<Form*>(frame->window()))
+            return new ContainerAccessible(*frame, *form, QAccessible::Grouping);
         return new QAccessibleWidget(frame, QAccessible::Grouping);
+    }
+    if (auto* chooser = qobject_cast<Chooser*>(widget))
+        return new ChooserAccessible(*chooser);
+    if (qobject_cast<Announcer*>(widget) != nullptr)
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (qobject_cast<Announcer*>(widget->parentWidget()) != nullptr)
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (dynamic_cast<Rectangle*>(widget) != nullptr)
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
+    if (qobject_cast<Picture*>(widget) != nullptr || dynamic_cast<Line*>(widget) != nullptr)
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;
 }
 
@@ -44,31 +65,24 @@ void Accessibility::Install()
     (void)installed;
 }
 
-void Accessibility::Describe(QWidget& control, const QString& words)
+void Accessibility::Name(QWidget& control, const QString& words)
 {
-    if (control.accessibleDescription() == words)
-        return;
-    control.setAccessibleDescription(words);
-    Tell(&control, QAccessible::DescriptionChanged);
+    if (control.accessibleName() != words)
+        control.setAccessibleName(words);
 }
 
-void Accessibility::AnnounceNewLines(QListWidget& list)
+void Accessibility::FollowLines(QListWidget& list)
 {
     QObject::connect(list.model(), &QAbstractItemModel::rowsInserted, &list,
                      [&list](const QModelIndex&, int first, int last) {
-                         Describe(list, list.item(list.count() - 1)->text());
                          for (int row = first; row <= last; ++row)
                              Tell(&list, QAccessible::ObjectCreated, row);
                      });
     // A cleared list drops its children; readers re-read them instead of keeping old lines.
-    QObject::connect(list.model(), &QAbstractItemModel::rowsRemoved, &list, [&list] {
-        Describe(list, list.count() > 0 ? list.item(list.count() - 1)->text() : QString());
-        Tell(&list, QAccessible::ObjectReorder);
-    });
-    QObject::connect(list.model(), &QAbstractItemModel::modelReset, &list, [&list] {
-        Describe(list, QString());
-        Tell(&list, QAccessible::ObjectReorder);
-    });
+    QObject::connect(list.model(), &QAbstractItemModel::rowsRemoved, &list,
+                     [&list] { Tell(&list, QAccessible::ObjectReorder); });
+    QObject::connect(list.model(), &QAbstractItemModel::modelReset, &list,
+                     [&list] { Tell(&list, QAccessible::ObjectReorder); });
 }
 
 }  // namespace brawl

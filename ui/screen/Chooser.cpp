@@ -1,6 +1,6 @@
 #include "ui/screen/Chooser.h"
 
-#include "ui/screen/Accessibility.h"
+#include "ui/screen/ChooserAccessible.h"
 
 #include <algorithm>
 
@@ -13,12 +13,7 @@ Chooser::Chooser(QWidget* parent)
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, &Chooser::Clicked);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        // On Linux a combo box's accessible name is its chosen text, so the description joins
-        // the control's purpose and the choice: "Fighter 1 chooser: Ash".
-        const QString chosen = Text();
-        Accessibility::Describe(*this, chosen.isEmpty() || accessibleName().isEmpty()
-                                           ? chosen
-                                           : accessibleName() + QStringLiteral(": ") + chosen);
+        ChooserAccessible::FollowChoice(*this);
         if (!adding_)
             emit Changed();
     });

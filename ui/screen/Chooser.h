@@ -9,8 +9,8 @@ namespace brawl {
 // whatever the order they are added in, and its text is empty until the user chooses one.
 // Its open list shows all items, with no scroll bar while the screen has room for them.
 // Clicked is a user's choice (also of the item already chosen); Changed is a change of the
-// chosen item caused by the user. Neither is raised by adding items. Its accessible
-// description says the choice under the chooser's accessible name ("Fighter 1 chooser: Ash").
+// chosen item caused by the user. Neither is raised by adding items. Screen readers read it as
+// a combo box named for its purpose whose value is the chosen item (see ChooserAccessible).
 class Chooser : public QComboBox {
     Q_OBJECT
 public:

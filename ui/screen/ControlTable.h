@@ -51,6 +51,8 @@ inline constexpr std::uint32_t Stretch = 1u << 3;        // picture: scaled to t
 inline constexpr std::uint32_t DefaultButton = 1u << 4;  // button: the window's default
 inline constexpr std::uint32_t Filled = 1u << 5;         // rectangle: solid fill in `back`
 inline constexpr std::uint32_t Chosen = 1u << 6;         // option: chosen
+inline constexpr std::uint32_t Decorative = 1u << 7;     // kept out of what screen readers read:
+                                                         // its words are another control's
 }  // namespace flag
 
 // Colours by kind: label text in `fore` on whatever lies behind it; option and frame text in
@@ -74,8 +76,7 @@ struct ControlRow {
     const char* toolTip = "";
     const char* picture = nullptr;  // initial picture: a resource name, or PlaceholderPicture
     int interval = 0;               // timer, in milliseconds
-    // What a screen reader calls the control ("Player 1 hit points"); none: its caption. A
-    // label given one reads its caption as the description of what it shows.
+    // What a screen reader calls the control ("Player 1 hit points"); none: its caption.
     const char* accessibleName = nullptr;
 };
 
@@ -99,6 +100,10 @@ struct FormDesign {
     bool inTaskbar = true;
     bool centred = false;     // centred on its screen when first shown
     bool keyPreview = false;  // Form_KeyDown and Form_KeyPress see every key press first
+    // What a screen reader calls the window and tells of it, where its caption does not say
+    // it (none: the caption, nothing).
+    const char* accessibleName = nullptr;
+    const char* accessibleDescription = nullptr;
     std::span<const ControlRow> controls = {};
 };
 

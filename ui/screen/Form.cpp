@@ -2,6 +2,7 @@
 
 #include "res/Pictures.h"
 #include "ui/screen/Accessibility.h"
+#include "ui/screen/Announcer.h"
 #include "ui/screen/Chooser.h"
 #include "ui/screen/Fonts.h"
 #include "ui/screen/Frame.h"
@@ -199,7 +200,7 @@ QObject* BuildList(const Blueprint& b)
     // falls a device pixel short at the right and bottom at pixel ratio 2.
     list->setFrameStyle(QFrame::Box | QFrame::Plain);
     SetColour(*list, QPalette::WindowText, SystemColour(QPalette::Mid));
-    Accessibility::AnnounceNewLines(*list);
+    Accessibility::FollowLines(*list);
     return list;
 }
 
@@ -315,6 +316,10 @@ Form::Form(const FormDesign& design)
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QString::fromUtf8(design.caption));
+    if (design.accessibleName != nullptr)
+        setAccessibleName(QString::fromUtf8(design.accessibleName));
+    if (design.accessibleDescription != nullptr)
+        setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
     Accessibility::Install();
     const QSize size(PixelsOf(design.width) + 2 * border_, PixelsOf(design.height) + 2 * border_);
     if (design.border == Border::Sizable)
@@ -426,8 +431,11 @@ QObject* Form::Create(const ControlRow& row)
         .readableName = QString::fromUtf8(row.accessibleName),
     };
     QObject* control = Builders[static_cast<std::size_t>(row.kind)].build(blueprint);
-    if (auto* widget = qobject_cast<QWidget*>(control))
+    if (auto* widget = qobject_cast<QWidget*>(control)) {
         SetCommonProperties(*widget, blueprint);
+        if ((row.flags & flag::Decorative) != 0)
+            decorative_.insert(widget);
+    }
     return control;
 }
 
@@ -506,9 +514,21 @@ void Form::Wire(std::string_view name, ControlEvent event, std::function<void()>
     qFatal("control %.*s has no such event", static_cast<int>(name.size()), name.data());
 }
 
-void Form::Describe(std::string_view control, const QString& words)
+void Form::SetReading(std::string_view control, const QString& words)
 {
-    Accessibility::Describe(Control<QWidget>(control), words);
+    Accessibility::Name(Control<QWidget>(control), words);
+}
+
+void Form::Announce(const QString& text)
+{
+    if (announcer_ == nullptr)
+        announcer_ = new Announcer(*this);
+    announcer_->Say(text);
+}
+
+bool Form::HiddenFromReaders(const QWidget& control) const
+{
+    return &control == announcer_ || decorative_.contains(&control);
 }
 
 QObject* Form::Find(std::string_view name) const

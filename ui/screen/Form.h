@@ -9,12 +9,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace brawl {
+
+class Announcer;
 
 // The events a window wires to its handlers (see Form::On).
 enum class ControlEvent {
@@ -48,6 +51,9 @@ public:
     // box is open (see MessageBox).
     void Unload();
     bool IsLoaded() const { return loaded_; }
+    // Whether screen readers leave `control` out of the window: a control its table marks
+    // decorative, or the window's announcer.
+    bool HiddenFromReaders(const QWidget& control) const;
 
     // The control of that name as the type it was built as (Label, QPushButton, Chooser, List
     // (a QListWidget), Picture, Rectangle, Line, Frame, QRadioButton, Timer). A wrong name or type
@@ -71,9 +77,11 @@ protected:
         Wire(control, event, [self, handler] { (self->*handler)(); });
     }
 
-    // Sets the words in which a screen reader reads the value `control` shows ("Player 1 hit
-    // points: 575"); "" when it shows none. Readers are told when the words change.
-    void Describe(std::string_view control, const QString& words);
+    // Sets the words in which a screen reader reads what `control` shows ("Player 1 hit
+    // points: 575"): its accessible name, which a reader reviewing the window reads.
+    void SetReading(std::string_view control, const QString& words);
+    // Has a screen reader speak `text` wherever the keyboard is (see Announcer).
+    void Announce(const QString& text);
 
     // The window's own events. Form_Click: a click on the window's surface (or its border)
     // that no control took. Form_KeyDown and Form_KeyPress (key preview windows only): each
@@ -108,6 +116,8 @@ private:
     int border_ = 0;  // width of a painted border around the client area, in pixels
     std::map<std::string, QObject*, std::less<>> controls_;
     std::vector<QWidget*> focusOrder_;
+    std::set<const QWidget*> decorative_;
+    Announcer* announcer_ = nullptr;  // made at the first announcement
     bool loaded_ = true;
     bool unloading_ = false;  // Unload is closing the window, whatever else is open
     bool formLoadRun_ = false;

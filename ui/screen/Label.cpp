@@ -1,7 +1,5 @@
 #include "ui/screen/Label.h"
 
-#include "ui/screen/Accessibility.h"
-
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -25,10 +23,6 @@ void Label::SetCaption(const QString& caption)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setText(shown);
     FitToText();
-    // A label named for its purpose ("Last move") reads what it shows as its description, and
-    // readers hear each new caption.
-    if (!accessibleName().isEmpty())
-        Accessibility::Describe(*this, shown);
 }
 
 void Label::SetAutoSize(bool on)

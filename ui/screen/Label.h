@@ -17,9 +17,9 @@ class Label : public QLabel {
 public:
     explicit Label(QWidget* parent);
 
-    // The caption as given, CR LF included; it is shown with each CR LF as a line break. A
-    // label with an accessible name (set before the caption) reads its caption as its
-    // accessible description; without one, the caption is its accessible name.
+    // The caption as given, CR LF included; it is shown with each CR LF as a line break. Screen
+    // readers read what is shown, unless the label has an accessible name of its own (a label
+    // that acts as a button: "Close" for an "X").
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     // One line sized to the text (keeping left and top), or wrapped within a fixed box.

@@ -47,12 +47,12 @@ constexpr ControlRow Controls[] = {
      .interval = 1000},
     {.name = "CmbChar02", .kind = ControlKind::Chooser, .left = 5760, .top = 360, .width = 3495,
      .height = 465, .fore = 0x0000FF, .back = 0x000000, .font = Arial(14.25, true),
-     .tabIndex = 1, .toolTip = "Fighter # 2", .accessibleName = "Fighter 2 chooser"},
+     .tabIndex = 1, .toolTip = "Fighter # 2", .accessibleName = "Fighter 2"},
     {.name = "CmbChar01", .kind = ControlKind::Chooser, .left = 120, .top = 360, .width = 3495,
      .height = 465, .fore = 0xFF0000, .back = 0x000000, .font = Arial(14.25, true),
-     .tabIndex = 3, .toolTip = "Fighter # 1", .accessibleName = "Fighter 1 chooser"},
+     .tabIndex = 3, .toolTip = "Fighter # 1", .accessibleName = "Fighter 1"},
     {.name = "LblMove", .kind = ControlKind::Label, .left = 240, .top = 4560, .width = 9015,
-     .height = 735, .fore = 0xFFFF00, .font = Arial(15.75, true), .accessibleName = "Last move"},
+     .height = 735, .fore = 0xFFFF00, .font = Arial(15.75, true)},
     {.name = "Label5", .kind = ControlKind::Label, .left = 5880, .top = 0, .width = 3375,
      .height = 255, .caption = "Select Fighter #2", .fore = 0x0000FF, .font = Arial(12, true),
      .align = Alignment::Right},
@@ -63,65 +63,66 @@ constexpr ControlRow Controls[] = {
      .align = Alignment::Centre},
     {.name = "LblChar1Attack", .kind = ControlKind::Label, .left = 3240, .top = 2040,
      .width = 2535, .height = 1215, .caption = "Select Characters...", .fore = 0xFF0000,
-     .font = Arial(8.25, false), .accessibleName = "Fighter 1 moves"},
+     .font = Arial(8.25, false)},
     // The "Ready!!" captions keep the system's button-text colour: black, unseen on a dark light.
     {.name = "LblRdy2", .kind = ControlKind::Label, .left = 6840, .top = 4080, .width = 2295,
-     .height = 375, .caption = "Ready!!", .font = Arial(15.75, true), .align = Alignment::Centre},
+     .height = 375, .caption = "Ready!!", .font = Arial(15.75, true), .align = Alignment::Centre,
+     .flags = flag::Decorative},
     {.name = "ShpBacklight2", .kind = ControlKind::Rectangle, .left = 6720, .top = 4080,
-     .width = 2535, .height = 375, .back = 0x0000FF, .flags = flag::Filled,
-     .accessibleName = "Player 2 turn light"},
+     .width = 2535, .height = 375, .back = 0x0000FF, .flags = flag::Filled | flag::Decorative},
     {.name = "LblRdy1", .kind = ControlKind::Label, .left = 240, .top = 4080, .width = 2295,
-     .height = 375, .caption = "Ready!!", .font = Arial(15.75, true), .align = Alignment::Centre},
+     .height = 375, .caption = "Ready!!", .font = Arial(15.75, true), .align = Alignment::Centre,
+     .flags = flag::Decorative},
     {.name = "ShpBacklight1", .kind = ControlKind::Rectangle, .left = 120, .top = 4080,
      .width = 2535, .height = 375, .back = 0xFF0000, .flags = flag::Filled,
-     .accessibleName = "Player 1 turn light"},
+     .accessibleName = "Turn"},
     {.name = "Shape5", .kind = ControlKind::Rectangle, .left = 6240, .top = 1680, .width = 3015,
-     .height = 2295, .fore = 0x0000FF, .accessibleName = "Fighter 2 portrait frame"},
+     .height = 2295, .fore = 0x0000FF, .flags = flag::Decorative},
     {.name = "Shape4", .kind = ControlKind::Rectangle, .left = 120, .top = 1680, .width = 3015,
-     .height = 2295, .fore = 0xFF0000, .accessibleName = "Fighter 1 portrait frame"},
+     .height = 2295, .fore = 0xFF0000, .flags = flag::Decorative},
     {.name = "Label2", .kind = ControlKind::Label, .left = 3960, .top = 840, .width = 1575,
-     .height = 255, .caption = "Remaining time:", .fore = 0x00FF00},
+     .height = 255, .caption = "Remaining time:", .fore = 0x00FF00, .flags = flag::Decorative},
     {.name = "Label1", .kind = ControlKind::Label, .left = 4275, .top = 1080, .width = 255,
      .height = 1095, .caption = ":", .fore = 0xFF0000, .font = Arial(36, false),
-     .accessibleName = "Clock separator"},
+     .flags = flag::Decorative},
     {.name = "ImgMin", .kind = ControlKind::Picture, .left = 3960, .top = 1200, .width = 375,
-     .height = 645, .flags = flag::Stretch, .picture = "BLANK", .accessibleName = "Clock minutes"},
+     .height = 645, .flags = flag::Stretch | flag::Decorative, .picture = "BLANK"},
     {.name = "ImgSec10", .kind = ControlKind::Picture, .left = 4440, .top = 1200, .width = 255,
-     .height = 405, .flags = flag::Stretch, .picture = "BLANK",
-     .accessibleName = "Clock tens of seconds"},
+     .height = 405, .flags = flag::Stretch | flag::Decorative,
+     .picture = "BLANK"},
     {.name = "ImgSec1", .kind = ControlKind::Picture, .left = 4680, .top = 1200, .width = 255,
-     .height = 405, .flags = flag::Stretch, .picture = "BLANK", .accessibleName = "Clock seconds"},
+     .height = 405, .flags = flag::Stretch | flag::Decorative, .picture = "BLANK"},
     {.name = "Shape3", .kind = ControlKind::Rectangle, .left = 3840, .top = 1080, .width = 1215,
      .height = 855, .fore = 0x00FF00, .accessibleName = "Remaining time"},
     {.name = "Shape2", .kind = ControlKind::Rectangle, .left = 7680, .top = 5760, .width = 1455,
      .height = 855, .fore = 0x0000FF, .accessibleName = "Player 2 hit points"},
     {.name = "ImgChar21", .kind = ControlKind::Picture, .left = 7680, .top = 5760, .width = 495,
-     .height = 765, .flags = flag::Stretch, .picture = "BLANK",
-     .accessibleName = "Player 2 hit points, hundreds"},
+     .height = 765, .flags = flag::Stretch | flag::Decorative,
+     .picture = "BLANK"},
     {.name = "ImgChar22", .kind = ControlKind::Picture, .left = 8160, .top = 5760, .width = 495,
-     .height = 765, .flags = flag::Stretch, .picture = "BLANK",
-     .accessibleName = "Player 2 hit points, tens"},
+     .height = 765, .flags = flag::Stretch | flag::Decorative,
+     .picture = "BLANK"},
     {.name = "ImgChar23", .kind = ControlKind::Picture, .left = 8640, .top = 5760, .width = 495,
-     .height = 765, .flags = flag::Stretch, .picture = "BLANK",
-     .accessibleName = "Player 2 hit points, ones"},
+     .height = 765, .flags = flag::Stretch | flag::Decorative,
+     .picture = "BLANK"},
     {.name = "Shape1", .kind = ControlKind::Rectangle, .left = 240, .top = 5760, .width = 1455,
      .height = 855, .fore = 0xFF0000, .accessibleName = "Player 1 hit points"},
     {.name = "ImgChar13", .kind = ControlKind::Picture, .left = 1200, .top = 5760, .width = 495,
-     .height = 765, .flags = flag::Stretch, .picture = "BLANK",
-     .accessibleName = "Player 1 hit points, ones"},
+     .height = 765, .flags = flag::Stretch | flag::Decorative,
+     .picture = "BLANK"},
     {.name = "ImgChar12", .kind = ControlKind::Picture, .left = 720, .top = 5760, .width = 495,
-     .height = 765, .flags = flag::Stretch, .picture = "BLANK",
-     .accessibleName = "Player 1 hit points, tens"},
+     .height = 765, .flags = flag::Stretch | flag::Decorative,
+     .picture = "BLANK"},
     {.name = "ImgChar11", .kind = ControlKind::Picture, .left = 240, .top = 5760, .width = 495,
-     .height = 765, .flags = flag::Stretch, .picture = "BLANK",
-     .accessibleName = "Player 1 hit points, hundreds"},
+     .height = 765, .flags = flag::Stretch | flag::Decorative,
+     .picture = "BLANK"},
     {.name = "LblChar2attack", .kind = ControlKind::Label, .left = 3480, .top = 3240,
      .width = 2535, .height = 1215, .caption = "Then click START!", .fore = 0x0000FF,
-     .font = Arial(8.25, false), .align = Alignment::Right, .accessibleName = "Fighter 2 moves"},
+     .font = Arial(8.25, false), .align = Alignment::Right},
     // The black ground of the lower part: behind everything there but in front of the
     // portraits, so that both show only down to its top edge.
     {.name = "Shape6", .kind = ControlKind::Rectangle, .left = 120, .top = 3960, .width = 9135,
-     .height = 2775, .back = 0x000000, .flags = flag::Filled, .accessibleName = "Lower panel"},
+     .height = 2775, .back = 0x000000, .flags = flag::Filled | flag::Decorative},
     {.name = "ImgChar01", .kind = ControlKind::Picture, .left = 120, .top = 1680, .width = 3000,
      .height = 3000, .picture = PlaceholderPicture, .accessibleName = "Fighter 1 portrait"},
     {.name = "ImgChar02", .kind = ControlKind::Picture, .left = 6240, .top = 1680, .width = 3000,
@@ -147,7 +148,7 @@ struct Side {
     int portraitHeight;  // twips the portrait is cut to after a choice; 0: the picture's own
     const char* light;
     std::array<const char*, 3> points;  // hundreds, tens, ones
-    const char* pointsFrame;            // holds the hit points in words for screen readers
+    const char* pointsFrame;            // reads the hit points in words to screen readers
 };
 
 // clang-format off
@@ -166,8 +167,10 @@ const Side& SideOf(std::int16_t player)
 }
 
 constexpr std::array<const char*, 3> ClockDigits{"ImgMin", "ImgSec10", "ImgSec1"};
-// Holds the remaining time in words for screen readers.
+// Reads the remaining time in words to screen readers.
 constexpr const char* ClockFrame = "Shape3";
+// Reads whose turn it is in words to screen readers: the one object for both turn lights.
+constexpr const char* TurnReading = "ShpBacklight1";
 
 // The digit a readout picture number shows: picture 10 is the digit 0.
 int DigitOf(std::int16_t picture)
@@ -175,10 +178,10 @@ int DigitOf(std::int16_t picture)
     return picture % 10;
 }
 
-// "Player 1 hit points: 575": a control's accessible name and the value it shows.
-QString NameAndValue(const QWidget& control, const QString& value)
+// "Player 1 hit points: 575", as a screen reader reads the readout and hears it change.
+QString PointsInWords(std::int16_t player, int shown)
 {
-    return control.accessibleName() + QStringLiteral(": ") + value;
+    return QStringLiteral("Player %1 hit points: %2").arg(player).arg(shown);
 }
 
 }  // namespace
@@ -220,6 +223,10 @@ void FrmBattle::Form_KeyDown(std::int16_t keyCode)
 
 void FrmBattle::CmdStart_Click()
 {
+    // The keyboard goes to the fight history first, before START is disabled under it: there
+    // Space and Return do nothing (on STOP, where Qt would move it, a habitual Space would end
+    // the fight), and a screen reader speaks every move from wherever the keyboard is.
+    Control<List>("LstComments").setFocus(Qt::OtherFocusReason);
     bout_.Start();
 }
 
@@ -299,7 +306,9 @@ void FrmBattle::ClearHistory()
 
 void FrmBattle::AddHistory(const std::string& text)
 {
-    Control<List>("LstComments").AddLine(QString::fromStdString(text));
+    const QString line = QString::fromStdString(text);
+    Control<List>("LstComments").AddLine(line);
+    Announce(line);
 }
 
 void FrmBattle::SetMoveCaption(const std::string& text)
@@ -316,9 +325,13 @@ void FrmBattle::SetPointsPictures(std::int16_t player, std::int16_t hundreds, st
         Picture& digit = Control<Picture>(side.points[i]);
         digit.SetPicture(Pictures::ByNumber(numbers[i], digit.devicePixelRatioF()));
     }
-    const int shown = DigitOf(hundreds) * 100 + DigitOf(tens) * 10 + DigitOf(ones);
-    Describe(side.pointsFrame,
-             NameAndValue(Control<Rectangle>(side.pointsFrame), QString::number(shown)));
+    // Said after the move's sentence, and only when the readout changed.
+    const QString words =
+        PointsInWords(player, DigitOf(hundreds) * 100 + DigitOf(tens) * 10 + DigitOf(ones));
+    if (Control<Rectangle>(side.pointsFrame).accessibleName() != words) {
+        SetReading(side.pointsFrame, words);
+        Announce(words);
+    }
 }
 
 void FrmBattle::SetClockPictures(std::int16_t minutes, std::int16_t tensOfSeconds,
@@ -333,7 +346,7 @@ void FrmBattle::SetClockPictures(std::int16_t minutes, std::int16_t tensOfSecond
                              .arg(DigitOf(minutes))
                              .arg(DigitOf(tensOfSeconds))
                              .arg(DigitOf(seconds));
-    Describe(ClockFrame, NameAndValue(Control<Rectangle>(ClockFrame), time));
+    SetReading(ClockFrame, QStringLiteral("Remaining time: ") + time);
 }
 
 void FrmBattle::SetTurnLight(std::int16_t player, std::uint32_t colour)
@@ -348,14 +361,11 @@ void FrmBattle::DescribeTurn()
     const auto lit = [this](const Side& side) {
         return Control<Rectangle>(side.light).FillColour() != QColor(Qt::black);
     };
-    const bool bothLit = lit(Sides[0]) && lit(Sides[1]);
-    for (std::int16_t player = 1; player <= 2; ++player) {
-        const Side& side = SideOf(player);
-        const QString words = bothLit     ? QStringLiteral("Player %1 ready")
-                              : lit(side) ? QStringLiteral("Player %1's turn")
-                                          : QStringLiteral("Player %1 waits");
-        Describe(side.light, words.arg(player));
-    }
+    const bool lit1 = lit(Sides[0]);
+    const bool lit2 = lit(Sides[1]);
+    SetReading(TurnReading, lit1 && lit2 ? QStringLiteral("Both players ready")
+                            : lit2       ? QStringLiteral("Player 2's turn")
+                                         : QStringLiteral("Player 1's turn"));
 }
 
 std::string FrmBattle::ChosenName(std::int16_t player)

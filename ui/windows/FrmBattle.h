@@ -17,6 +17,8 @@ namespace brawl {
 // the key then still reaches the focused control), and is the view the Bout drives. The window
 // itself only shows a chosen fighter's move list and portrait and opens the profile viewer.
 // Closing it ends a running fight silently: the Bout and the clock go with the window.
+// Screen readers hear each move's sentence and then the hit points it changed, wherever the
+// keyboard is, and read the hit points, the remaining time and whose turn it is in words.
 class FrmBattle : public Form, private BoutView {
 public:
     // The damage rolls come from the program's clock-seeded random source.
@@ -37,7 +39,7 @@ private:
 
     // Shows the move list and portrait of the fighter chosen for `player` (1 or 2).
     void ShowChosenFighter(std::int16_t player);
-    // Tells screen readers what the turn lights show: whose turn it is, or that both players
+    // Gives screen readers what the turn lights show: whose turn it is, or that both players
     // are ready while both are lit.
     void DescribeTurn();
 

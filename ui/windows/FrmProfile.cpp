@@ -7,6 +7,9 @@
 #include "ui/screen/Label.h"
 #include "ui/screen/Picture.h"
 
+#include <QKeyEvent>
+#include <QStringList>
+
 namespace brawl {
 namespace {
 
@@ -46,14 +49,14 @@ constexpr ControlRow Controls[] = {
      .font = {"Arial", 12, true, true}, .flags = flag::Hidden | flag::DefaultButton},
     {.name = "CmbChar", .kind = ControlKind::Chooser, .left = 3480, .top = 240, .width = 3255,
      .height = 480, .fore = Red, .back = Black, .font = {"Arial", 15.75, true, true},
-     .tabIndex = 0, .accessibleName = "Fighter chooser"},
+     .tabIndex = 0, .accessibleName = "Fighter"},
     {.name = "LblCloseMe", .kind = ControlKind::Label, .left = 6840, .top = 120, .width = 375,
      .height = 495, .caption = "X", .fore = Red, .font = {"Arial Black", 21.75, true, true},
      .accessibleName = "Close"},
     {.name = "Line2", .kind = ControlKind::Line, .left = 3360, .top = 1440, .width = 7320,
-     .height = 1440, .fore = Green, .accessibleName = "Horizontal divider"},
+     .height = 1440, .fore = Green, .flags = flag::Decorative},
     {.name = "Line1", .kind = ControlKind::Line, .left = 3360, .top = 7320, .width = 3360,
-     .height = 1440, .fore = Green, .accessibleName = "Vertical divider"},
+     .height = 1440, .fore = Green, .flags = flag::Decorative},
     {.name = "LblBio", .kind = ControlKind::Label, .left = 3480, .top = 2880, .width = 3735,
      .height = 4335, .caption = OpeningNote, .fore = Red, .font = {"Arial", 11.25, true, true}},
     {.name = "LblWeight", .kind = ControlKind::Label, .left = 3480, .top = 2520, .width = 3135,
@@ -67,10 +70,11 @@ constexpr ControlRow Controls[] = {
     {.name = "ImgProfilePic", .kind = ControlKind::Picture, .left = 240, .top = 240,
      .width = 3015, .height = 6975, .accessibleName = "Portrait"},
     {.name = "Shape1", .kind = ControlKind::Rectangle, .left = 120, .top = 120, .width = 7215,
-     .height = 7215, .fore = Green, .accessibleName = "Profile border"},
+     .height = 7215, .fore = Green, .flags = flag::Decorative},
 };
 // clang-format on
 
+// The title "Form1" is never shown; screen readers call the window by what it shows.
 constexpr FormDesign Design{.caption = "Form1",
                             .width = 7485,
                             .height = 7485,
@@ -78,6 +82,8 @@ constexpr FormDesign Design{.caption = "Form1",
                             .border = Border::None,
                             .inTaskbar = false,
                             .centred = true,
+                            .accessibleName = "Character Profiles",
+                            .accessibleDescription = "Escape closes this window.",
                             .controls = Controls};
 
 QString Shown(const std::string& text)
@@ -96,6 +102,16 @@ FrmProfile::FrmProfile()
     On("LblCloseMe", ControlEvent::Click, &FrmProfile::LblCloseMe_Click);
 }
 
+void FrmProfile::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does what the red X does, for whoever cannot reach the X with a mouse. It comes
+    // here when the chooser has no use for it (an open list takes it to close itself).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        LblCloseMe_Click();
+    else
+        Form::keyPressEvent(event);
+}
+
 void FrmProfile::Form_Load()
 {
     auto& chooser = Control<Chooser>("CmbChar");
@@ -106,6 +122,7 @@ void FrmProfile::Form_Load()
 void FrmProfile::CmbChar_Change()
 {
     CmdViewProfile_Click();
+    AnnounceProfile();
 }
 
 void FrmProfile::CmbChar_Click()
@@ -132,6 +149,14 @@ void FrmProfile::CmdViewProfile_Click()
         // The picture stays in place, unseen, until a later choice shows one.
         portrait.setVisible(false);
     }
+}
+
+void FrmProfile::AnnounceProfile()
+{
+    QStringList profile;
+    for (const char* label : {"LblName", "LblAge", "LblHeight", "LblWeight", "LblBio"})
+        profile << Control<Label>(label).text();
+    Announce(profile.join(u'\n'));
 }
 
 void FrmProfile::LblCloseMe_Click()

@@ -7,13 +7,17 @@ namespace brawl {
 
 // The profile viewer: a borderless, modeless window that shows one fighter's name, age,
 // height, weight, biography and, for six fighters, a portrait. The fighter is picked in the
-// chooser CmbChar; the red "X" (LblCloseMe) unloads the window. Open it with
+// chooser CmbChar; the red "X" (LblCloseMe), or Escape, unloads the window. A screen reader
+// hears each profile shown. Open it with
 // FormInstances::Show<FrmProfile>(): a window already open only comes to the front, unchanged.
 // Every load starts afresh: a new table, the twenty names with none chosen, the initial
 // captions and the opening note.
 class FrmProfile : public Form {
 public:
     FrmProfile();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load() override;
@@ -23,6 +27,9 @@ private:
     // when none is) under that text, and the portrait its text names, or hides the portrait.
     void CmdViewProfile_Click();
     void LblCloseMe_Click();
+    // Has a screen reader speak the profile shown: name, age, height, weight and biography.
+    // Once per change of fighter (a choice also raises Click, which shows it again).
+    void AnnounceProfile();
 
     // Built with the window, so each load reads a table of its own.
     const ProfileTable Profiles;

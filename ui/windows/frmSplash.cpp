@@ -62,6 +62,9 @@ constexpr FormDesign Design{.caption = "",
                             .inTaskbar = false,
                             .centred = true,
                             .keyPreview = true,
+                            // The window has no title; a screen reader says this instead.
+                            .accessibleName = version::Title,
+                            .accessibleDescription = "Press any key to go on.",
                             .controls = Controls};
 
 }  // namespace
