@@ -1,30 +1,17 @@
 #include "tests/support/Announcements.h"
 
-#include <QAccessible>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QWidget>
+#include "ui/screen/Form.h"
 
 namespace brawl {
 
-Announcements::Announcements()
-{
-    QCoreApplication::instance()->installEventFilter(this);
-}
+Announcements::Announcements(Form& window)
+    : connection_(QObject::connect(&window, &Form::Announced,
+                                   [this](const QString& text) { texts_ << text; }))
+{}
 
 Announcements::~Announcements()
 {
-    QCoreApplication::instance()->removeEventFilter(this);
-}
-
-bool Announcements::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(watched);
-        if (face != nullptr && face->role() == QAccessible::Notification)
-            texts_ << face->text(QAccessible::Name);
-    }
-    return false;
+    QObject::disconnect(connection_);
 }
 
 }  // namespace brawl

@@ -227,7 +227,7 @@ TEST_F(FightRead, EachMoveIsAnnouncedWithTheHitPointsItChangedWhereverTheKeyboar
 {
     Choose("CmbChar01", "Ash");
     Choose("CmbChar02", "Brock");
-    Announcements events;
+    Announcements events(*window);
     Start();
     EXPECT_EQ(Texts(events), "Player 1 hit points: 600\nPlayer 2 hit points: 600");
     auto& history = The<QListWidget>("LstComments");
@@ -272,7 +272,7 @@ TEST_F(FightRead, TheViewerSpeaksEachProfileShownAndEscapeClosesIt)
     QTest::mouseClick(&The<QPushButton>("CmdProfile"), Qt::LeftButton);
     QPointer<FrmProfile> viewer = FormInstances::Loaded<FrmProfile>();
     ASSERT_NE(viewer, nullptr);
-    Announcements events;
+    Announcements events(*viewer);
     ASSERT_TRUE(ChooseFromList(viewer->Control<Chooser>("CmbChar"), QStringLiteral("Ash")));
     ASSERT_EQ(events.Texts().size(), 1) << Texts(events);
     const QString profile = events.Texts().front();

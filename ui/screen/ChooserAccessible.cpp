@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHash>
 
 namespace brawl {
 
@@ -14,9 +15,14 @@ void ChooserAccessible::FollowChoice(QComboBox& chooser)
     QAbstractItemView* list = chooser.view();
     if (!chooser.hasFocus() || list == nullptr || list->isVisible() || chooser.currentIndex() < 0)
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(&chooser, chooser.currentText());
+    QAccessible::updateAccessibility(&announcement);
+#else
     QAccessibleEvent focus(list, QAccessible::Focus);
     focus.setChild(chooser.currentIndex());
     QAccessible::updateAccessibility(&focus);
+#endif
 }
 
 QComboBox& ChooserAccessible::Chooser() const
@@ -35,8 +41,27 @@ void* ChooserAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (type == QAccessible::AttributesInterface)
+        return static_cast<QAccessibleAttributesInterface*>(this);
+#endif
     return QAccessibleWidget::interface_cast(type);
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+QList<QAccessible::Attribute> ChooserAccessible::attributeKeys() const
+{
+    return {QAccessible::Attribute::Custom};
+}
+
+QVariant ChooserAccessible::attributeValue(QAccessible::Attribute key) const
+{
+    if (key != QAccessible::Attribute::Custom)
+        return {};
+    return QVariant::fromValue(
+        QHash<QString, QString>{{QStringLiteral("valuetext"), Chooser().currentText()}});
+}
+#endif
 
 QString ChooserAccessible::text(int startOffset, int endOffset) const
 {

@@ -524,6 +524,7 @@ void Form::Announce(const QString& text)
     if (announcer_ == nullptr)
         announcer_ = new Announcer(*this);
     announcer_->Say(text);
+    emit Announced(text);
 }
 
 bool Form::HiddenFromReaders(const QWidget& control) const
@@ -581,6 +582,17 @@ void Form::closeEvent(QCloseEvent* event)
     }
     event->accept();
     MarkUnloaded();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Orca 48 says only a window's name when the window comes up; what its description tells
+    // (a splash's "Press any key to go on.") is announced. Orca 43 says both by itself.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Announce(accessibleDescription());
+#endif
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event)

@@ -67,6 +67,10 @@ public:
         return *control;
     }
 
+signals:
+    // Each text announced to screen readers (see Announce), as it is announced.
+    void Announced(const QString& text);
+
 protected:
     // Wires an event of a control to a member function of the window: On("CmdStart",
     // ControlEvent::Click, &FrmBattle::CmdStart_Click). Unsupported pairs abort.
@@ -97,6 +101,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

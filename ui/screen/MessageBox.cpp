@@ -31,6 +31,9 @@ void PresentInBox(QWidget* owner, const QString& text)
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box->setText(shown);
+    // Orca 48 reads an alert's own description, and its labels only from three words up: the
+    // description makes it read "Game Over." too.
+    box->setAccessibleDescription(shown);
     box->setIcon(QMessageBox::NoIcon);
     box->setStandardButtons(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
