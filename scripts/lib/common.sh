@@ -11,8 +11,10 @@ BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdoto
                      desktop-file-utils appstream lintian dpkg-dev valgrind)
 # The look test: the GTK platform theme, under which the windows must look as without it.
 BRAWL_TEST_PACKAGES+=(qt6-gtk-platformtheme)
-# The screen-reader test: a D-Bus session, the AT-SPI bus and its Python client.
-BRAWL_TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi)
+# The screen-reader tests: a D-Bus session, the AT-SPI bus and its Python client, and the Orca
+# screen reader speaking through speech-dispatcher and espeak-ng.
+BRAWL_TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi orca speech-dispatcher
+                      speech-dispatcher-espeak-ng espeak-ng)
 # The tests in a Wayland session (headless sway, with and without XWayland, a virtual
 # keyboard and screenshots) and under a real window manager.
 BRAWL_TEST_PACKAGES+=(sway xwayland wtype grim openbox)

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# A blind player with Orca, by keyboard alone, checked by what Orca says (run inside
+# orca/session.sh). The game is started with --no-keypad: Orca's default keyboard layout keeps
+# the keypad for itself, so player 2 moves with 7, 8, 9 and 0. Orca must say: the splash's name
+# and that a key goes on; the choosers' purposes and each fighter the arrow keys choose; after
+# START every move's sentence and then the hit points it changed; the knock-out and
+# "Game Over." boxes with their texts; the profile viewer's name and a profile when a fighter
+# is chosen there. Escape closes the viewer, and the battle window's close ends the program.
+# Usage: blind_player.sh PROGRAM
+set -euo pipefail
+app=${1:?usage: blind_player.sh PROGRAM}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/orca/said.sh"
+python=/usr/bin/python3
+
+pid=
+finish() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
+trap finish EXIT
+fail() {
+    printf 'FAIL: %s\n--- what Orca said last:\n' "$*" >&2
+    said_since "$(($(speech_mark) > 40 ? $(speech_mark) - 40 : 0))" >&2
+    exit 1
+}
+# Waits until Orca has said $1 since the last mark; quotes it in the log.
+expect() {
+    wait_said 100 "$1" "$mark" || fail "Orca did not say \"$1\""
+    printf 'Orca said: %s\n' "$1"
+}
+# Presses the keys $@ in the window with the keyboard, after a new mark.
+keys() {
+    mark=$(speech_mark)
+    xdotool key --delay 100 "$@"
+}
+history() { "$python" "$here/history.py"; }
+
+mark=$(speech_mark)
+"$app" --no-keypad 2>"$BRAWL_ORCA_OUT/program.log" &
+pid=$!
+expect "brawlQuasar"
+expect "Press any key to go on"
+
+keys a
+expect "START push button"
+
+# The choosers say their purpose; Down chooses the next fighter, and Orca says it.
+keys Tab
+expect "Fighter 2"
+keys Down
+expect "Ash"
+keys Down
+expect "Brock"
+keys Tab
+expect "Fighter 1"
+keys Down
+expect "Ash"
+# Back to START and press it: the hit points are announced.
+keys shift+Tab shift+Tab
+expect "START push button"
+keys space
+expect "Player 1 hit points: 600"
+expect "Player 2 hit points: 600"
+
+# Hard whenever the cool-down allows, plainly in between; player 2 on 7, 8, 9 and 0.
+player2_keys=(7 8 9 0)
+moves=(3 1 1)
+turn=1 count=(0 0 0) knocked_out=
+for _ in $(seq 60); do
+    move=${moves[$((count[turn] % 3))]}
+    count[turn]=$((count[turn] + 1))
+    lines=$(history | wc -l)
+    keys "$([ "$turn" = 1 ] && echo "$move" || echo "${player2_keys[$((move - 1))]}")"
+    tries 100 eval '[ "$(history | wc -l)" -gt "$lines" ]' || fail "player $turn's move made no line"
+    sentence=$(history | tail -n 1)
+    expect "$sentence"
+    other=$((3 - turn))
+    # A hit: the other's hit points, or first the knock-out box.
+    wait_said 100 "Player $other hit points" "$mark" || wait_said 1 "GAME OVER!" "$mark" \
+        || fail "after \"$sentence\" Orca said neither hit points nor a knock-out"
+    if said_after "$mark" "GAME OVER!"; then
+        expect "alert"
+        expect "GAME OVER! $([ "$turn" = 1 ] && echo Ash || echo Brock) WINS!!!"
+        keys Return
+        expect "Player $other hit points: 0"
+        knocked_out=$other
+        break
+    fi
+    printf 'Orca said: %s\n' "$(said_since "$mark" | grep -F "Player $other hit points" | tail -n 1)"
+    turn=$other
+done
+[ -n "$knocked_out" ] || fail "no knock-out after 60 moves"
+# The next tick ends the fight.
+mark=$(speech_mark)
+expect "Game Over"
+keys Return
+
+# The profile viewer: from the fight history, Tab reaches "Character Profiles".
+keys Tab
+expect "Character Profiles push button"
+keys space
+expect "Character Profiles"
+expect "Fighter"
+keys Down
+expect "Age: 11 years"
+keys Escape
+expect "brawlQuasar"
+
+# The battle window's close box (Alt+F4 through openbox) ends the program.
+keys alt+F4
+tries 100 eval '! kill -0 "$pid" 2>/dev/null' || fail "the program still runs after Alt+F4"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"
