@@ -31,9 +31,12 @@ void PresentInBox(QWidget* owner, const QString& text)
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box->setText(shown);
-    // Orca 48 reads an alert's own description, and its labels only from three words up: the
-    // description makes it read "Game Over." too.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 (beside Qt 6.8) reads an alert's own description, and its labels only from three
+    // words up: the description makes it read "Game Over." too. Orca 43 reads the labels and
+    // would say the text twice.
     box->setAccessibleDescription(shown);
+#endif
     box->setIcon(QMessageBox::NoIcon);
     box->setStandardButtons(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
