@@ -5,7 +5,11 @@
 # 000, "Game Over." is dismissed with Return and the clock reads 0:00.
 # Sourced after lib.sh by scenarios that bring their own input: they define
 #   press KEY    presses one key, named as xdotool and wtype name it (3, KP_3)
-# and may replace lib.sh's window, screenshot and message box helpers.
+# and may replace lib.sh's window, screenshot and message box helpers, and move_key below.
+
+# The key, as press names it, with which player $1 makes move $2: the number row for player
+# 1, the keypad for player 2; a scenario may replace it (other layouts, --no-keypad).
+move_key() { [ "$1" = 1 ] && echo "$2" || echo "KP_$2"; }
 
 # Whether the last readouts show the turn passed on by player $1: its light dark, the other lit.
 turn_passed_by() {
@@ -22,7 +26,7 @@ fight_to_knockout() {
     for _ in $(seq 60); do
         move=${moves[$((count[turn] % 3))]}
         count[turn]=$((count[turn] + 1))
-        key=$([ "$turn" = 1 ] && echo "$move" || echo "KP_$move")
+        key=$(move_key "$turn" "$move")
         # A key that a virtual keyboard lost is pressed once more; should the first press
         # still arrive, the second comes when the other player is on turn and does nothing.
         local passed= attempt

@@ -201,9 +201,11 @@ choose_fighters() {
     screen_until_changed moves2 "$before2" chosen2 || fail "choosing fighter 2 changed nothing"
 }
 
-# Starts the program, its process id in pid, and returns at once; replaceable.
+# The program's command-line arguments; a scenario may set them before starting it.
+app_args=()
+# Starts the program with app_args, its process id in pid, and returns at once; replaceable.
 launch_program() {
-    "$app" 2>"$work/err" &
+    "$app" "${app_args[@]}" 2>"$work/err" &
     pid=$!
 }
 # Sets the keyboard layout $1 (default us), starts the program and waits for its splash

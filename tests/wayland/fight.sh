@@ -4,8 +4,9 @@
 # done with a virtual keyboard (wtype, which sends a keymap of its own): the splash is left
 # with a letter, the profile viewer opened and closed, both fighters chosen and a fight
 # played to the knock-out, read back from screenshots. Asking the battle window to close
-# ends the program with status 0.
-# Usage: fight.sh PROGRAM on|off
+# ends the program with status 0. With "no-keypad" the program is started with --no-keypad
+# and player 2 moves with the main keyboard's 7, 8, 9 and 0 instead of the keypad.
+# Usage: fight.sh PROGRAM on|off [no-keypad]
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/../e2e/lib.sh" "$1"
@@ -13,6 +14,11 @@ here=$(dirname "$0")
 . "$here/../e2e/knockout.sh"
 
 press() { type_keys -k "$1"; }
+if [ "${3:-}" = no-keypad ]; then
+    app_args=(--no-keypad)
+    row2=(7 8 9 0)
+    move_key() { [ "$1" = 1 ] && echo "$2" || echo "${row2[$(($2 - 1))]}"; }
+fi
 # The shell sway reports for window $1: xwayland for an X client, xdg_shell for Wayland.
 shell_of() { windows | awk -v id="$1" '$1 == id { print $6 }'; }
 

@@ -123,7 +123,7 @@ close_window() { swaycmd "[con_id=$1] kill"; }
 launch_program() {
     # Not through client(): a function run in the background is a subshell of its own, and
     # $! must be the program itself.
-    "${session_env[@]}" "${as_user[@]}" "$app" 2>"$work/err" &
+    "${session_env[@]}" "${as_user[@]}" "$app" "${app_args[@]}" 2>"$work/err" &
     pid=$!
 }
 # Starts the program in the session and waits for its splash window, whose id it keeps in
