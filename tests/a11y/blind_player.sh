@@ -4,8 +4,10 @@
 # the keypad for itself, so player 2 moves with 7, 8, 9 and 0. Orca must say: the splash's name
 # and that a key goes on; the choosers' purposes and each fighter the arrow keys choose; after
 # START every move's sentence and then the hit points it changed; the knock-out and
-# "Game Over." boxes with their texts; the profile viewer's name and a profile when a fighter
-# is chosen there. Escape closes the viewer, and the battle window's close ends the program.
+# "Game Over." boxes with their texts; in Orca's flat review the remaining time, the hit points,
+# whose turn it is and the last move, in words; the profile viewer's name and a profile when a
+# fighter is chosen there. Escape closes the viewer, and the battle window's close ends the
+# program.
 # Usage: blind_player.sh PROGRAM
 set -euo pipefail
 app=${1:?usage: blind_player.sh PROGRAM}
@@ -94,6 +96,23 @@ for _ in $(seq 60); do
 done
 [ -n "$knocked_out" ] || fail "no knock-out after 60 moves"
 keys Return
+expect "Fight history"
+
+# Orca's flat review (keypad minus, then Insert+keypad 7 to the top and keypad 9 line by line)
+# reads the readouts in words and the last move's sentence.
+keys KP_Subtract
+review=$mark
+expect "Entering flat review"
+keys Insert+KP_Home
+for _ in $(seq 16); do
+    keys KP_Page_Up
+    sleep 0.2
+done
+mark=$review
+expect "Remaining time: 0:00"
+expect "Player $knocked_out hit points: 0"
+expect "'s turn"
+expect "$sentence"
 
 # The profile viewer: from the fight history, Tab reaches "Character Profiles".
 keys Tab

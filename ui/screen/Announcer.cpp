@@ -25,14 +25,10 @@ Announcer::Announcer(QWidget& window)
 
 void Announcer::Say(const QString& text)
 {
-    if (text.isEmpty())
-        return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QWidget* from = QApplication::focusWidget();
-    if (from == nullptr || from->window() != window())
-        from = window();
-    QAccessibleAnnouncementEvent announcement(from, text);
-    QAccessible::updateAccessibility(&announcement);
+    pending_ << text;
+    if (pending_.size() == 1)
+        QMetaObject::invokeMethod(this, &Announcer::Flush, Qt::QueuedConnection);
 #else
     QWidget* notice = notices_[static_cast<std::size_t>(next_)];
     next_ = (next_ + 1) % Notices;
@@ -41,5 +37,17 @@ void Announcer::Say(const QString& text)
     notice->show();
 #endif
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void Announcer::Flush()
+{
+    QWidget* from = QApplication::focusWidget();
+    if (from == nullptr || from->window() != window())
+        from = window();
+    QAccessibleAnnouncementEvent announcement(from, pending_.join(u'\n'));
+    QAccessible::updateAccessibility(&announcement);
+    pending_.clear();
+}
+#endif
 
 }  // namespace brawl

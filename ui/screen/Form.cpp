@@ -521,6 +521,8 @@ void Form::SetReading(std::string_view control, const QString& words)
 
 void Form::Announce(const QString& text)
 {
+    if (text.isEmpty())
+        return;
     if (announcer_ == nullptr)
         announcer_ = new Announcer(*this);
     announcer_->Say(text);

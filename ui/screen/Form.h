@@ -84,7 +84,8 @@ protected:
     // Sets the words in which a screen reader reads what `control` shows ("Player 1 hit
     // points: 575"): its accessible name, which a reader reviewing the window reads.
     void SetReading(std::string_view control, const QString& words);
-    // Has a screen reader speak `text` wherever the keyboard is (see Announcer).
+    // Has a screen reader speak `text` wherever the keyboard is (see Announcer); "" says
+    // nothing.
     void Announce(const QString& text);
 
     // The window's own events. Form_Click: a click on the window's surface (or its border)
