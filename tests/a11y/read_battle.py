@@ -2,7 +2,7 @@
 """Reads the battle window through AT-SPI, as a screen reader does, while a fight goes on.
 
 Expects the program to show its battle window with both fighters chosen and a fight started.
-Listens for the notifications a reader speaks, makes one move for each player with real X key
+Listens for the notifications and announcements a reader speaks, makes one move for each player with real X key
 presses (xdotool, the window focused), then reads the window's accessible tree: the choosers
 keep their purpose as name with the fighter as text; the hit points, the remaining time and
 whose turn it is are each one object whose name says it in words; the last move reads its
@@ -48,7 +48,11 @@ def battle_window():
 
 
 def listen(event):
-    """Keeps the name of each notification that appears: what a reader speaks."""
+    """Keeps what a reader speaks: the name of each notification that appears (Qt before 6.8)
+    and the text of each announcement (Qt 6.8 and later), one line for each text it holds."""
+    if event.type == "object:announcement":
+        heard.extend(line for line in str(event.any_data).split("\n") if line)
+        return
     source = event.source
     if source is not None and event.detail1 and source.getRoleName() == "notification":
         heard.append(source.name)
@@ -71,7 +75,8 @@ def next_step():
     return False
 
 
-pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing")
+pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing",
+                                       "object:announcement")
 GLib.timeout_add(700, next_step)
 pyatspi.Registry.start()
 

@@ -53,8 +53,8 @@ terminate_at_random_moments() {
 }
 
 # The session going away while a knock-out box is open (the display server ends, as at a log
-# out): the program ends by itself, with the toolkit's message that its connection broke, and
-# not by a signal. The scenario defines
+# out): the program ends by itself, with the toolkit's message that its connection broke (status
+# 1, or 255 from Qt 6.8 on Wayland), and not by a signal. The scenario defines
 #   end_session        ends the display server the program runs on
 end_session_at_a_box() {
     start_program
@@ -70,5 +70,10 @@ end_session_at_a_box() {
     wait "$pid" || status=$?
     pid=
     echo "the session ended at a knock-out box: status $status"
-    [ "$status" -lt 128 ] || fail "the program was ended by signal $((status - 128))"
+    # wait reports a signal as 128 plus its number; statuses above the highest signal, such as
+    # the 255 Qt 6.8 exits with when its Wayland connection breaks, are the program's own.
+    local signal
+    if [ "$status" -gt 128 ] && signal=$(kill -l "$status" 2>/dev/null); then
+        fail "the program was ended by SIG$signal"
+    fi
 }
