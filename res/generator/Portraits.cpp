@@ -2,28 +2,40 @@
 
 #include "data/PortraitKey.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace brawl {
 
 const std::vector<PortraitDesign>& Portraits()
 {
-    // How each portrait of PortraitNames is drawn, in the same order.
+    // How each portrait of PortraitNames is drawn, named by its key and in the same order.
     struct Drawing {
+        std::string_view key;
         int width;
         int height;
         int colours;
         QImage (*paint)();
     };
-    static constexpr std::array<Drawing, PortraitNames.size()> Drawings{{
-        {200, 314, 255, PaintQz7r},
-        {201, 374, 255, PaintPlinthora},
-        {200, 300, 256, PaintVelmira},
-        {200, 440, 256, PaintFranticSigilTorvelQ},
-        {200, 289, 255, PaintDusktabby},
-        {180, 336, 256, PaintZestraHopple},
-    }};
+    static constexpr auto Drawings = std::to_array<Drawing>({
+        {"QZ7R", 200, 314, 255, PaintQz7r},
+        {"Plinthora", 201, 374, 255, PaintPlinthora},
+        {"Velmira", 200, 300, 256, PaintVelmira},
+        {"franticsigiltorvelq", 200, 440, 256, PaintFranticSigilTorvelQ},
+        {"Dusktabby", 200, 289, 255, PaintDusktabby},
+        {"zestrahopple", 180, 336, 256, PaintZestraHopple},
+    });
+    // A name without its drawing, a drawing out of order or one without a painter stops the
+    // build rather than leave a portrait unpainted.
+    static_assert(Drawings.size() == PortraitNames.size(), "one drawing for each portrait");
+    static_assert(
+        std::ranges::equal(Drawings, PortraitNames, {}, &Drawing::key, &PortraitName::key),
+        "the drawings follow PortraitNames, key for key");
+    static_assert(
+        std::ranges::none_of(Drawings, [](const Drawing& d) { return d.paint == nullptr; }),
+        "every drawing has a painter");
     static const std::vector<PortraitDesign> designs = [] {
         std::vector<PortraitDesign> all;
         for (std::size_t i = 0; i < PortraitNames.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -21,7 +22,11 @@ enum class ControlKind {
     Frame,
     Option,
     Timer,  // interval in milliseconds; runs unless Disabled
+    Count,  // the number of kinds above; not a kind of control
 };
+
+// The number of kinds of control: tables indexed by ControlKind have this many rows.
+inline constexpr std::size_t ControlKindCount = static_cast<std::size_t>(ControlKind::Count);
 
 enum class Alignment {
     Left,

@@ -263,12 +263,13 @@ QObject* BuildTimer(const Blueprint& b)
     return timer;
 }
 
-// The builder of each kind of control, in the order of ControlKind.
+// The builder of each kind of control, in the order of ControlKind: one row for every kind,
+// each at its kind's index, or the build fails.
 struct KindBuilder {
     ControlKind kind;
     QObject* (*build)(const Blueprint&);
 };
-constexpr std::array<KindBuilder, 10> Builders{{
+constexpr auto Builders = std::to_array<KindBuilder>({
     {ControlKind::Label, BuildLabel},
     {ControlKind::Button, BuildButton},
     {ControlKind::Chooser, BuildChooser},
@@ -279,7 +280,8 @@ constexpr std::array<KindBuilder, 10> Builders{{
     {ControlKind::Frame, BuildFrame},
     {ControlKind::Option, BuildOption},
     {ControlKind::Timer, BuildTimer},
-}};
+});
+static_assert(Builders.size() == ControlKindCount, "Builders has one row for each kind of control");
 static_assert(std::ranges::all_of(Builders,
                                   [](const KindBuilder& entry) {
                                       return &entry - Builders.data() ==
