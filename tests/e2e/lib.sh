@@ -5,6 +5,19 @@
 # Set BRAWL_E2E_SCREENSHOTS to a folder to keep every screenshot.
 # Usage in a scenario:  . lib.sh PROGRAM [CLOSE_WINDOW_HELPER]
 # (the helper that imitates a window's close box, for scenarios that close windows)
+#
+# A desktop session (tests/wayland/session.sh, tests/wm/session.sh) or a scenario may replace
+# these functions, and only these, keeping what each says it does:
+#   launch_program      starts the program in the background with app_args, its pid in pid
+#   start_program       starts it and waits for the splash, its id in splash
+#   window_of_size      prints the id of the program's visible window of a size
+#   message_box         prints the id of the open message box not yet dismissed
+#   visible             whether a window is still on the screen
+#   screenshot          takes a screenshot into $work/screen.ppm
+#   key_to_box          gives a message box the keyboard and presses a key there
+#   keyboard_to_battle  gives the keyboard back to the battle window after a box
+#   at_box              acts while a message box is open, before it is dismissed
+# Everything a scenario starts beside the program is ended by a command it hands at_exit.
 
 app=${1:?usage: SCENARIO PROGRAM [CLOSE_WINDOW_HELPER]}
 close_window=${2:-}
@@ -13,8 +26,14 @@ e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 python=/usr/bin/python3
 work=$(mktemp -d)
 pid=
+exit_commands=()
+# Runs the command $1 (a shell command line) when the scenario ends, after the program has
+# been ended and before $work goes; the last handed over runs first.
+at_exit() { exit_commands=("$1" "${exit_commands[@]}"); }
 cleanup() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+    local command
+    for command in "${exit_commands[@]}"; do eval "$command" || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,11 +57,36 @@ poll() {
 wait_until() { poll 100 "$@"; }   # for at most 10 s
 wait_briefly() { poll 20 "$@"; }  # for at most 2 s
 
+# Where the windows' controls lie: the layout the build writes from the windows' own control
+# tables (tests/layout), one line "WINDOW CONTROL LEFT TOP WIDTH HEIGHT" for each, in pixels at
+# scale 1 within the window. No scenario writes a control's place by hand.
+layout_file=${BRAWL_LAYOUT:?BRAWL_LAYOUT names the window layout the build writes}
+[ -r "$layout_file" ] || { echo "FAIL: no window layout at $layout_file" >&2; exit 1; }
+# Prints "LEFT TOP WIDTH HEIGHT" of control $2 of window $1 (frmSplash, FrmBattle, FrmProfile);
+# the window's own name as $2 gives its size at 0 0.
+rectangle_of() {
+    awk -v window="$1" -v control="$2" \
+        '$1 == window && $2 == control { print $3, $4, $5, $6; found = 1 } END { exit !found }' \
+        "$layout_file" || { echo "FAIL: $layout_file has no control $2 in $1" >&2; return 1; }
+}
+# Prints the centre "X Y" of control $2 of window $1, within the window.
+centre_of() {
+    local r
+    r=($(rectangle_of "$1" "$2"))
+    echo $((r[0] + r[2] / 2)) $((r[1] + r[3] / 2))
+}
+# Prints the size "WIDTHxHEIGHT" of window $1.
+size_of() {
+    local r
+    r=($(rectangle_of "$1" "$1"))
+    echo "${r[2]}x${r[3]}"
+}
+
 # The window sizes at scale 1: the splash with its dialog border, the battle window's client
 # area (no window manager adds a frame), the borderless profile viewer.
-SplashSize=498x335
-BattleSize=620x449
-ViewerSize=499x499
+SplashSize=$(size_of frmSplash)
+BattleSize=$(size_of FrmBattle)
+ViewerSize=$(size_of FrmProfile)
 
 # Prints the id of the program's visible window of size $1 (WxH); fails if there is none.
 window_of_size() {
@@ -155,8 +199,8 @@ region() {
     convert "$work/screen.ppm" -crop "$3x$4+$((bx + $1))+$((by + $2))" +repage -depth 8 rgb:- \
         | md5sum | cut -d' ' -f1
 }
-moves1() { region 216 136 169 81; }  # player 1's move list
-moves2() { region 232 216 169 81; }  # player 2's
+moves1() { region $(rectangle_of FrmBattle LblChar1Attack); }  # player 1's move list
+moves2() { region $(rectangle_of FrmBattle LblChar2attack); }  # player 2's
 
 # Takes screenshots until the region function $1 differs from $2; $3 labels the screenshot.
 screen_until_changed() {
@@ -168,17 +212,20 @@ screen_until_changed() {
     return 1
 }
 
-# Clicks the battle window at x $1, y $2.
-click_at() { xdotool mousemove --sync $((bx + $1)) $((by + $2)) click 1; }
+# Clicks the middle of the battle window's control $1.
+click_control() {
+    local x y
+    read -r x y < <(centre_of FrmBattle "$1")
+    xdotool mousemove --sync $((bx + x)) $((by + y)) click 1
+}
+click_start() { click_control CmdStart; }
+click_stop() { click_control CmdStop; }
+click_profiles() { click_control CmdProfile; }
 
-# Places in the battle window, in pixels at scale 1 (the control table's twips / 15).
-click_start() { click_at 80 84; }
-click_stop() { click_at 552 84; }
-click_profiles() { click_at 312 32; }
-
-# Opens the chooser at x $1, y $2 with a click and clicks item $3 (0 = first) of its list.
+# Opens the chooser $1 (CmbChar01, CmbChar02) with a click and clicks item $2 (0 = first) of
+# its list.
 choose_with_mouse() {
-    click_at "$1" "$2"
+    click_control "$1"
     local popup
     wait_until popup_other_than "$battle" >/dev/null || fail "the chooser list did not open"
     popup=$(popup_other_than "$battle")
@@ -186,7 +233,7 @@ choose_with_mouse() {
     sleep 0.6
     eval "$(xdotool getwindowgeometry --shell "$popup")"
     # Twenty items of equal height fill the list.
-    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + (2 * $3 + 1) * HEIGHT / 40)) click 1
+    xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + (2 * $2 + 1) * HEIGHT / 40)) click 1
     wait_until eval '! popup_other_than "$battle" >/dev/null' || fail "the chooser list stayed open"
 }
 # Chooses fighter $1 (item of the sorted list, 0 = first) for player 1 and $2 for player 2,
@@ -195,9 +242,9 @@ choose_fighters() {
     screenshot battle
     local before1 before2
     before1=$(moves1); before2=$(moves2)
-    choose_with_mouse 124 39 "$1"
+    choose_with_mouse CmbChar01 "$1"
     screen_until_changed moves1 "$before1" chosen1 || fail "choosing fighter 1 changed nothing"
-    choose_with_mouse 500 39 "$2"
+    choose_with_mouse CmbChar02 "$2"
     screen_until_changed moves2 "$before2" chosen2 || fail "choosing fighter 2 changed nothing"
 }
 

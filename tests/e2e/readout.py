@@ -4,6 +4,8 @@
 Usage: readout.py SCREENSHOT.ppm LEFT TOP
   SCREENSHOT.ppm  a binary PPM of the whole screen (import -window root -depth 8 x.ppm)
   LEFT TOP        the battle window's client area on the screen, in pixels
+The readouts' places come from the window layout the build writes (tests/layout), named by
+the environment variable BRAWL_LAYOUT.
 
 Prints one line of shell assignments:
   clock=4:59 points1=600 points2=573 light1=#FF0000 light2=#000000
@@ -12,17 +14,29 @@ dark red. An unlit digit (all seven segments dark) reads "_", a segment pattern 
 digit, or a sample that is neither lit nor unlit (a picture missing, moved or covered),
 reads "?". The lights give the colour of a pixel of each light that no caption covers.
 """
+import os
 import sys
 
-# Places in the battle window, in twips (15 per pixel at scale 1): left, top, width, height.
-CLOCK = [(3960, 1200, 375, 645), (4440, 1200, 255, 405), (4680, 1200, 255, 405)]
-POINTS = {
-    1: [(240, 5760, 495, 765), (720, 5760, 495, 765), (1200, 5760, 495, 765)],
-    2: [(7680, 5760, 495, 765), (8160, 5760, 495, 765), (8640, 5760, 495, 765)],
-}
-# Inside each turn light, left of its centred "Ready!!" caption.
-LIGHTS = {1: (180, 4260), 2: (6780, 4260)}
-TWIPS_PER_PIXEL = 15
+# The battle window's readouts by control name: the clock's digits, each player's hit-point
+# digits, and the turn lights.
+CLOCK = ["ImgMin", "ImgSec10", "ImgSec1"]
+POINTS = {1: ["ImgChar11", "ImgChar12", "ImgChar13"], 2: ["ImgChar21", "ImgChar22", "ImgChar23"]}
+LIGHTS = {1: "ShpBacklight1", 2: "ShpBacklight2"}
+# A light is sampled this many pixels inside its left edge, half-way down: left of its
+# "Ready!!" caption, which starts further in.
+LIGHT_INSET = 4
+
+
+def battle_layout(path):
+    """The battle window's control rectangles (left, top, width, height) by name."""
+    places = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) == 6 and fields[0] == "FrmBattle":
+                places[fields[1]] = tuple(int(v) for v in fields[2:])
+    return places
+
 
 # The digit pictures are 50 x 75 pixels, stretched to their control. Centres of the segments
 # a to g in picture pixels.
@@ -79,7 +93,7 @@ class Screen:
         return tuple(self.pixels[i:i + 3])
 
     def digit(self, place):
-        left, top, width, height = (v // TWIPS_PER_PIXEL for v in place)
+        left, top, width, height = place
         lit = ""
         for letter, (cx, cy) in zip("abcdefg", SEGMENT_CENTRES):
             x = left + int((cx + 0.5) * width / PICTURE_SIZE[0])
@@ -91,21 +105,22 @@ class Screen:
                 return "?"
         return DIGITS.get(lit, "?")
 
-    def light(self, player):
-        x, y = (v // TWIPS_PER_PIXEL for v in LIGHTS[player])
-        return "#%02X%02X%02X" % self.rgb(x, y)
+    def light(self, place):
+        left, top, _, height = place
+        return "#%02X%02X%02X" % self.rgb(left + LIGHT_INSET, top + height // 2)
 
 
 def main(argv):
     if len(argv) != 4:
         sys.exit(__doc__.split("\n\n")[1])
     screen = Screen(argv[1], int(argv[2]), int(argv[3]))
-    clock = [screen.digit(p) for p in CLOCK]
+    places = battle_layout(os.environ["BRAWL_LAYOUT"])
+    clock = [screen.digit(places[name]) for name in CLOCK]
+    points = {p: "".join(screen.digit(places[name]) for name in POINTS[p]) for p in POINTS}
+    lights = {p: screen.light(places[name]) for p, name in LIGHTS.items()}
     print(f"clock={clock[0]}:{clock[1]}{clock[2]}"
-          f" points1={''.join(screen.digit(p) for p in POINTS[1])}"
-          f" points2={''.join(screen.digit(p) for p in POINTS[2])}"
-          f" light1={screen.light(1)} light2={screen.light(2)}")
-
+          f" points1={points[1]} points2={points[2]}"
+          f" light1={lights[1]} light2={lights[2]}")
 
 if __name__ == "__main__":
     main(sys.argv)

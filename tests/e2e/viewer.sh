@@ -12,7 +12,7 @@ set -euo pipefail
 
 start_program
 eval "$(xdotool getwindowgeometry --shell "$splash")"
-xdotool mousemove --sync $((X + 5)) $((Y + 150)) click 1
+xdotool mousemove --sync $((X + 5)) $((Y + HEIGHT / 2)) click 1  # its left margin
 battle_opened
 
 click_start
@@ -58,6 +58,7 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended while the profile viewer w
 shown "$ViewerSize" || fail "the profile viewer closed with the battle window"
 screenshot viewer-alone
 eval "$(xdotool getwindowgeometry --shell "$viewer")"
-xdotool mousemove --sync $((X + 468)) $((Y + 24)) click 1  # the red "X"
+read -r x y < <(centre_of FrmProfile LblCloseMe)  # the red "X"
+xdotool mousemove --sync $((X + x)) $((Y + y)) click 1
 expect_exit_zero
 echo "PASS"

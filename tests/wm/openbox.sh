@@ -41,8 +41,9 @@ IFS=', ' read -r motif_flags functions decorations _ < <(property "$battle" _MOT
 (( (motif_flags & 3) == 3 && (functions & 0x20) && !(functions & 0x18) && (decorations & 0x8) \
    && !(decorations & 0x60) )) \
     || fail "the battle window's Motif hints are $(property "$battle" _MOTIF_WM_HINTS)"
-xprop -id "$battle" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 620 by 449' \
-    && xprop -id "$battle" WM_NORMAL_HINTS | grep -q 'program specified maximum size: 620 by 449' \
+fixed="${BattleSize/x/ by }"
+xprop -id "$battle" WM_NORMAL_HINTS | grep -q "program specified minimum size: $fixed" \
+    && xprop -id "$battle" WM_NORMAL_HINTS | grep -q "program specified maximum size: $fixed" \
     || fail "the battle window's size is not fixed: $(xprop -id "$battle" WM_NORMAL_HINTS)"
 xdotool windowsize "$battle" 800 600
 sleep 0.5
@@ -59,7 +60,8 @@ has_focus "$battle" || fail "the battle window lost the keyboard"
 # openbox's close box: the rightmost button of the title bar, which lies above the client
 # area in the frame's top extent.
 IFS=', ' read -r _ right top _ < <(property "$battle" _NET_FRAME_EXTENTS)
-echo "closing with the close box at $((bx + 620 + right - 10)),$((by - top / 2)) (frame: right $right, top $top)"
-xdotool mousemove --sync $((bx + 620 + right - 10)) $((by - top / 2)) click 1
+close_x=$((bx + ${BattleSize%x*} + right - 10))
+echo "closing with the close box at $close_x,$((by - top / 2)) (frame: right $right, top $top)"
+xdotool mousemove --sync "$close_x" $((by - top / 2)) click 1
 expect_exit_zero
 echo "PASS"

@@ -38,8 +38,6 @@
 namespace brawl {
 namespace {
 
-constexpr int DialogBorderPixels = 3;
-
 QColor ColourOf(std::uint32_t rgb, const QColor& fallback)
 {
     return rgb == DefaultColour ? fallback : QColor::fromRgb(static_cast<QRgb>(rgb));
@@ -312,7 +310,8 @@ Form::Form(const FormDesign& design)
     : QWidget(nullptr, FlagsOf(design.border)),
       design_(design),
       back_(ColourOf(design.back, SystemColour(QPalette::Window))),
-      border_(design.border == Border::DialogNoTitle ? DialogBorderPixels : 0)
+      placement_(design_),
+      border_(placement_.Border())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -323,7 +322,7 @@ Form::Form(const FormDesign& design)
     if (design.accessibleDescription != nullptr)
         setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
     Accessibility::Install();
-    const QSize size(PixelsOf(design.width) + 2 * border_, PixelsOf(design.height) + 2 * border_);
+    const QSize size = placement_.WindowSize();
     if (design.border == Border::Sizable)
         resize(size);
     else
@@ -419,13 +418,12 @@ QObject* Form::Create(const ControlRow& row)
 {
     const bool inWindow = row.parent == nullptr;
     QWidget& parent = inWindow ? static_cast<QWidget&>(*this) : Control<Frame>(row.parent);
-    const QPoint origin = inWindow ? QPoint(border_, border_) : QPoint();
     const Blueprint blueprint{
         .row = row,
         .window = *this,
         .parent = parent,
-        .origin = origin,
-        .box = PixelRectOf(row.left, row.top, row.width, row.height).translated(origin),
+        .origin = placement_.Origin(row),
+        .box = placement_.InParent(row),
         .caption = QString::fromUtf8(row.caption),
         .fore = ColourOf(row.fore, SystemColour(QPalette::WindowText)),
         .back = ColourOf(row.back, SystemColour(QPalette::Window)),

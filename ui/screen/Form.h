@@ -2,6 +2,7 @@
 
 #include "ui/screen/ClickTracker.h"
 #include "ui/screen/ControlTable.h"
+#include "ui/screen/Placement.h"
 
 #include <QColor>
 #include <QWidget>
@@ -119,7 +120,8 @@ private:
 
     FormDesign design_;
     QColor back_;
-    int border_ = 0;  // width of a painted border around the client area, in pixels
+    Placement placement_;  // of design_
+    int border_ = 0;       // width of a painted border around the client area, in pixels
     std::map<std::string, QObject*, std::less<>> controls_;
     std::vector<QWidget*> focusOrder_;
     std::set<const QWidget*> decorative_;

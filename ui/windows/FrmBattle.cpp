@@ -186,6 +186,11 @@ QString PointsInWords(std::int16_t player, int shown)
 
 }  // namespace
 
+const FormDesign& FrmBattle::Layout()
+{
+    return Design;
+}
+
 FrmBattle::FrmBattle()
     : FrmBattle(std::make_unique<ClockRandomSource>())
 {}

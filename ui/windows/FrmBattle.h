@@ -25,6 +25,9 @@ public:
     FrmBattle();
     // The damage rolls come from `random` (not null), which the window owns.
     explicit FrmBattle(std::unique_ptr<RandomSource> random);
+    // The design and control table the window is built from, for tools that must know where
+    // its controls lie (see Placement).
+    static const FormDesign& Layout();
     ~FrmBattle() override;
 
 private:

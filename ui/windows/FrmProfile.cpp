@@ -93,6 +93,11 @@ QString Shown(const std::string& text)
 
 }  // namespace
 
+const FormDesign& FrmProfile::Layout()
+{
+    return Design;
+}
+
 FrmProfile::FrmProfile()
     : Form(Design)
 {

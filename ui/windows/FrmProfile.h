@@ -15,6 +15,9 @@ namespace brawl {
 class FrmProfile : public Form {
 public:
     FrmProfile();
+    // The design and control table the window is built from, for tools that must know where
+    // its controls lie (see Placement).
+    static const FormDesign& Layout();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

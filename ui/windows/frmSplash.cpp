@@ -69,6 +69,11 @@ constexpr FormDesign Design{.caption = "",
 
 }  // namespace
 
+const FormDesign& frmSplash::Layout()
+{
+    return Design;
+}
+
 frmSplash::frmSplash()
     : Form(Design)
 {

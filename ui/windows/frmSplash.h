@@ -13,6 +13,9 @@ namespace brawl {
 class frmSplash : public Form {
 public:
     frmSplash();
+    // The design and control table the window is built from, for tools that must know where
+    // its controls lie (see Placement).
+    static const FormDesign& Layout();
 
     // "Version 0.<minor>a": the digit before the point is always 0, whatever the major
     // version (minor 7 gives "Version 0.7a", minor 12 "Version 0.12a").
