@@ -13,7 +13,9 @@
 # without Shift.
 # Usage: fight.sh PROGRAM CLOSE_WINDOW_HELPER LAYOUT
 set -euo pipefail
-. "$(dirname "$0")/lib.sh" "$@"
+here=$(dirname "$0")
+. "$here/lib.sh" "$@"
+. "$here/knockout.sh"
 layout=${3:?usage: fight.sh PROGRAM CLOSE_WINDOW_HELPER LAYOUT}
 
 # The keys 1 to 4 of each player, as xdotool names them.
@@ -22,58 +24,43 @@ case $layout in
     fr) row=(ampersand eacute quotedbl apostrophe) ;;
     *) fail "unknown layout $layout" ;;
 esac
-keypad=(KP_1 KP_2 KP_3 KP_4)
-# Moves in turn order, player 1's and player 2's: moves 2 and 4 once each, then a heavy hit
-# (3) every third move, as soon as the cool-down of the last one is over.
-moves1=(3 2 4 $(printf '3 1 1 %.0s' {1..20}))
-moves2=(3 4 2 $(printf '3 1 1 %.0s' {1..20}))
+press() { xdotool key "$1"; }
+move_key() { [ "$1" = 1 ] && echo "${row[$(($2 - 1))]}" || echo "KP_$2"; }
+# Moves 2 and 4 once each, then a heavy hit every third move, as soon as the cool-down of the
+# last one is over.
+next_move() {
+    local first1=(3 2 4) first2=(3 4 2)
+    if [ "$2" -lt 3 ]; then
+        [ "$1" = 1 ] && echo "${first1[$2]}" || echo "${first2[$2]}"
+    else
+        local moves=(3 1 1)
+        echo "${moves[$((($2 - 3) % 3))]}"
+    fi
+}
+# Player 1 holds Shift on every other move.
+press_move() {
+    local key
+    key=$(move_key "$1" "$2")
+    if [ "$1" = 1 ] && [ $(($3 % 2)) = 1 ]; then
+        xdotool keydown Shift_L key "$key" keyup Shift_L
+        echo "Shift+$key"
+    else
+        xdotool key "$key"
+        echo "$key$([ "$1" = 2 ] && echo ", Num Lock on")"
+    fi
+}
 # Damage a move takes off the other fighter, lowest and highest: moves 2 and 4 none; a plain
 # hit 25 to 74, at least 10 weakened and guarded; a heavy hit 135 to 184, at least 51.
 damage_low=(0 10 0 51 0)
 damage_high=(0 74 0 184 0)
-lit=("" "#FF0000" "#0000FF")
-dark="#000000"
-
-# Whether the last readouts show the turn passed on by player $1: its light dark, the other lit.
-passed_by() {
-    local mine=light$1 theirs=light$((3 - $1))
-    [ "${!mine}" = "$dark" ] && [ "${!theirs}" = "${lit[$((3 - $1))]}" ]
-}
-# Waits after a move of player $1 until the turn has passed, or a message box opens (returns 1).
-moved() {
-    for _ in $(seq 25); do
-        message_box >/dev/null && return 1
-        screenshot move
-        read_readouts
-        passed_by "$1" && return 0
-        sleep 0.2
-    done
-    fail "player $1's move did not pass the turn: lights $light1 $light2"
-}
-
-open_battle "$layout"
-choose_fighters "$([ "$layout" = us ] && echo 0 || echo 17)" \
-                "$([ "$layout" = us ] && echo 1 || echo 19)"
-click_start
-look_until started eval '[ "$points1" = 600 ] && [ "$points2" = 600 ]' \
-    || fail "START did not show 600 hit points on both sides"
-[ "$light1" = "${lit[1]}" ] && [ "$light2" = "${lit[2]}" ] || fail "START changed the lights"
-xdotool windowfocus --sync "$battle"
-
-# Player 2's keypad keys with Num Lock off are End, Down, Page Down and Left: no move.
-xdotool key "${row[2]}"
-look_until "player 1 move 3 (${row[2]})" passed_by 1 \
-    || fail "player 1's first move did not pass the turn"
-before="$points1 $points2 $light1 $light2"
-xdotool key KP_End KP_Down KP_Next KP_Left
-sleep 0.5
-look "keypad 1-4 with Num Lock off"
-[ "$points1 $points2 $light1 $light2" = "$before" ] || fail "the keypad moved with Num Lock off"
-xdotool key Num_Lock
-
-# Checks the readouts after player $1's move $2 against those before it, $3 and $4.
-check_move() {
-    local player=$1 move=$2 old1=$3 old2=$4 new1 new2 mover_old mover_new hit_old hit_new
+last_clock=300
+# The mover's hit points are unchanged and the other's fell as far as the move can take them;
+# the clock never goes up. After player 1's first move, player 2's keypad keys with Num Lock
+# off (End, Down, Page Down and Left) make no move; then Num Lock goes on. After the knock-out,
+# move keys typed while its box was open made no move.
+after_move() {
+    local player=$1 move=$2 old1 old2 new1 new2 mover_old mover_new hit_old hit_new
+    old1=$(number "$3"); old2=$(number "$4")
     new1=$(number "$points1"); new2=$(number "$points2")
     if [ "$player" = 1 ]; then
         mover_old=$old1 mover_new=$new1 hit_old=$old2 hit_new=$new2
@@ -95,69 +82,48 @@ check_move() {
     now=$(seconds "$clock")
     [ "$now" -le "$last_clock" ] || fail "the clock went up from $last_clock to $now"
     last_clock=$now
+    if [ -z "${keypad_tried:-}" ]; then
+        keypad_tried=1
+        local before="$points1 $points2 $light1 $light2"
+        xdotool key KP_End KP_Down KP_Next KP_Left
+        sleep 0.5
+        look "keypad 1-4 with Num Lock off"
+        [ "$points1 $points2 $light1 $light2" = "$before" ] || fail "the keypad moved with Num Lock off"
+        xdotool key Num_Lock
+    fi
+    if [ -n "$knocked_out" ]; then
+        local before="$points1 $points2 $light1 $light2"
+        sleep 0.5
+        look "keys typed during the message"
+        [ "$points1 $points2 $light1 $light2" = "$before" ] \
+            || fail "a key typed while the message was open made a move"
+    fi
 }
-
-last_clock=300
-check_move 1 3 600 600
-p1=$(number "$points1"); p2=$(number "$points2")
-turn=2 n1=1 n2=0 loser=
-for _ in $(seq 60); do
-    if [ "$turn" = 1 ]; then
-        move=${moves1[$n1]}
-        key=${row[$((move - 1))]}
-        if [ $((n1 % 2)) = 1 ]; then
-            label="player 1 move $move (Shift+$key)"
-            xdotool keydown Shift_L key "$key" keyup Shift_L
-        else
-            label="player 1 move $move ($key)"
-            xdotool key "$key"
-        fi
-        n1=$((n1 + 1))
-    else
-        move=${moves2[$n2]}
-        key=${keypad[$((move - 1))]}
-        label="player 2 move $move ($key, Num Lock on)"
-        xdotool key "$key"
-        n2=$((n2 + 1))
-    fi
-    if moved "$turn"; then
-        report "$label"
-        check_move "$turn" "$move" "$p1" "$p2"
-        p1=$(number "$points1"); p2=$(number "$points2")
-        turn=$((3 - turn))
-        continue
-    fi
-    # The knock-out message opens before the loser's readout and the lights change.
-    look "$label, message open"
-    [ "$(number "$points1") $(number "$points2")" = "$p1 $p2" ] \
+# The knock-out message opens before the loser's readout and the lights change; move keys of
+# both players typed into the battle window while it is open are lost.
+at_knockout_box() {
+    look "message open"
+    [ "$points1 $points2" = "$1 $2" ] \
         || fail "the hit points changed before the knock-out message was dismissed"
-    loser=$((3 - turn))
-    # Move keys of both players typed into the battle window while the message is open are
-    # lost: the window is blocked until the message is dismissed.
     xdotool windowfocus --sync "$battle"
     xdotool key "${row[0]}" KP_1
-    dismiss_message Return "knock-out"
-    look_until "$label, knock-out" passed_by "$turn" || fail "the knock-out did not pass the turn"
-    check_move "$turn" "$move" "$p1" "$p2"
-    before="$points1 $points2 $light1 $light2"
-    sleep 0.5
-    look "keys typed during the message"
-    [ "$points1 $points2 $light1 $light2" = "$before" ] \
-        || fail "a key typed while the message was open made a move"
-    points=points$loser
-    [ "${!points}" = 000 ] || fail "the knocked-out fighter's readout shows ${!points}"
-    break
-done
-[ -n "$loser" ] || fail "no knock-out after 60 moves"
-echo "player $loser knocked out"
+}
+# The next tick ends the fight: "Game Over." while the clock still shows its time.
+at_game_over_box() {
+    look "Game Over message open"
+    [ "$clock" = "$1" ] || fail "the clock changed from $1 to $clock before Game Over"
+}
+game_over_dismissal=click
 
-# The next tick ends the fight: "Game Over." while the clock still shows its time, then 0:00.
-ko_clock=$clock
-wait_until message_box >/dev/null || fail "no Game Over message after the knock-out"
-look "Game Over message open"
-[ "$clock" = "$ko_clock" ] || fail "the clock changed from $ko_clock to $clock before Game Over"
-dismiss_message click "Game Over"
-look_until "fight over" eval '[ "$clock" = 0:00 ]' || fail "the clock shows $clock after the fight"
+open_battle "$layout"
+choose_fighters "$([ "$layout" = us ] && echo 0 || echo 17)" \
+                "$([ "$layout" = us ] && echo 1 || echo 19)"
+click_start
+look_until started eval '[ "$points1" = 600 ] && [ "$points2" = 600 ]' \
+    || fail "START did not show 600 hit points on both sides"
+[ "$light1" = "#FF0000" ] && [ "$light2" = "#0000FF" ] || fail "START changed the lights"
+xdotool windowfocus --sync "$battle"
+fight_to_knockout
 
 "$close_window" "$battle" || fail "could not send the close message"
 expect_exit_zero

@@ -5,11 +5,33 @@
 # 000, "Game Over." is dismissed with Return and the clock reads 0:00.
 # Sourced after lib.sh by scenarios that bring their own input: they define
 #   press KEY    presses one key, named as xdotool and wtype name it (3, KP_3)
-# and may replace lib.sh's window, screenshot and message box helpers, and move_key below.
+# and may replace lib.sh's replaceable helpers and these, each keeping what it says it does:
+#   move_key, next_move, press_move, after_move, at_knockout_box, at_game_over_box,
+# and set game_over_dismissal.
 
 # The key, as press names it, with which player $1 makes move $2: the number row for player
-# 1, the keypad for player 2; a scenario may replace it (other layouts, --no-keypad).
+# 1, the keypad for player 2 (other layouts, --no-keypad).
 move_key() { [ "$1" = 1 ] && echo "$2" || echo "KP_$2"; }
+# The move player $1 makes as his move number $2 (0 = first): a heavy hit (3) every third move,
+# as soon as the cool-down of the last one is over, plain hits (1) in between.
+next_move() { local moves=(3 1 1); echo "${moves[$(($2 % 3))]}"; }
+# Presses the key for move $2 of player $1, his move number $3; prints how, for the log.
+press_move() {
+    local key
+    key=$(move_key "$1" "$2")
+    press "$key"
+    echo "$key"
+}
+# Checks the readouts after player $1's move $2 has passed the turn; $3 and $4 are both hit-point
+# readouts before it, $knocked_out is set after the knock-out.
+after_move() { :; }
+# Runs while the knock-out box is open, before it is dismissed; $1 and $2 are both hit-point
+# readouts from before the move, $3 the player who moved.
+at_knockout_box() { :; }
+# Runs while "Game Over." is open, before it is dismissed; $1 is the clock at the knock-out.
+at_game_over_box() { :; }
+# How "Game Over." is dismissed: a key, or click on its OK button (see dismiss_message).
+game_over_dismissal=Return
 
 # Whether the last readouts show the turn passed on by player $1: its light dark, the other lit.
 turn_passed_by() {
@@ -22,16 +44,15 @@ turn_passed_by() {
 fight_to_knockout() {
     look_until started eval '[ "$points1" = 600 ] && [ "$points2" = 600 ]' \
         || fail "START did not show 600 hit points on both sides"
-    local turn=1 moves=(3 1 1) count=(0 0 0) move key loser=
+    local turn=1 count=(0 0 0) move how loser= before1=$points1 before2=$points2
+    knocked_out=
     for _ in $(seq 60); do
-        move=${moves[$((count[turn] % 3))]}
-        count[turn]=$((count[turn] + 1))
-        key=$(move_key "$turn" "$move")
+        move=$(next_move "$turn" "${count[turn]}")
         # A key that a virtual keyboard lost is pressed once more; should the first press
         # still arrive, the second comes when the other player is on turn and does nothing.
         local passed= attempt
         for attempt in 1 2; do
-            press "$key"
+            how=$(press_move "$turn" "$move" "${count[turn]}")
             for _ in $(seq 25); do
                 message_box >/dev/null && break 2
                 screenshot move
@@ -40,23 +61,31 @@ fight_to_knockout() {
                 sleep 0.2
             done
         done
+        count[turn]=$((count[turn] + 1))
         if [ -n "$passed" ]; then
-            report "player $turn move $move ($key)"
+            report "player $turn move $move ($how)"
+            after_move "$turn" "$move" "$before1" "$before2"
+            before1=$points1 before2=$points2
             turn=$((3 - turn))
             continue
         fi
         message_box >/dev/null || fail "player $turn's move $move did not pass the turn"
         loser=$((3 - turn))
+        at_knockout_box "$before1" "$before2" "$turn"
         dismiss_message Return knock-out
-        look_until "player $turn move $move ($key), knock-out" turn_passed_by "$turn" \
+        look_until "player $turn move $move ($how), knock-out" turn_passed_by "$turn" \
             || fail "the knock-out did not pass the turn"
+        knocked_out=1
+        after_move "$turn" "$move" "$before1" "$before2"
         local points=points$loser
         [ "${!points}" = 000 ] || fail "the knocked-out fighter's readout shows ${!points}"
         break
     done
     [ -n "$loser" ] || fail "no knock-out after 60 moves"
+    local ko_clock=$clock
     wait_until message_box >/dev/null || fail "no Game Over message after the knock-out"
-    dismiss_message Return "Game Over"
+    at_game_over_box "$ko_clock"
+    dismiss_message "$game_over_dismissal" "Game Over"
     look_until "fight over" eval '[ "$clock" = 0:00 ]' \
         || fail "the clock shows $clock after the fight"
     echo "player $loser knocked out"

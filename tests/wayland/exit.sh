@@ -9,7 +9,7 @@ here=$(dirname "$0")
 runs=${2:?usage: exit.sh PROGRAM RUNS}
 . "$here/session.sh" off
 
-gone() { ! kill -0 "$pid" 2>/dev/null; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
 for run in $(seq "$runs"); do
     start_program
     focus "$splash"
@@ -17,7 +17,7 @@ for run in $(seq "$runs"); do
     wait_until shown "$BattleSize" || fail "run $run: the battle window did not open"
     battle=$(window_of_size "$BattleSize")
     close_window "$battle"
-    wait_briefly gone || fail "run $run: the program still runs 2 s after its last window closed"
+    wait_briefly ended || fail "run $run: the program still runs 2 s after its last window closed"
     status=0
     wait "$pid" || status=$?
     pid=

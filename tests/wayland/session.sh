@@ -1,5 +1,5 @@
-# A headless sway session for the scenarios under Wayland, and the end-to-end helpers of
-# tests/e2e/lib.sh redone for it: windows found in sway's tree, keys typed with wtype (a
+# A headless sway session for the scenarios under Wayland, and the replaceable helpers of
+# tests/e2e/lib.sh (listed at its top) redone for it: windows found in sway's tree, keys typed with wtype (a
 # virtual keyboard that brings its own keymap; the session has no pointer), and screenshots
 # taken with grim.
 # sway refuses to run as root: run as root, the session, the program and every client run as
@@ -44,12 +44,7 @@ session_env=(env -u DISPLAY -u WAYLAND_DISPLAY -u SWAYSOCK -u QT_QPA_PLATFORM
 WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     "${session_env[@]}" "${as_user[@]}" sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
 sway_pid=$!
-session_cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    kill "$sway_pid" 2>/dev/null && wait "$sway_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap session_cleanup EXIT
+at_exit 'kill "$sway_pid" 2>/dev/null && wait "$sway_pid" 2>/dev/null'
 
 wait_until test -s "$runtime/displays" || { cat "$work/sway.log" >&2; fail "sway did not start"; }
 read -r wayland_display x_display <"$runtime/displays"

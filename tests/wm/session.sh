@@ -6,8 +6,7 @@
 
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 wm_pid=$!
-wm_cleanup() { kill "$wm_pid" 2>/dev/null; cleanup; }
-trap wm_cleanup EXIT
+at_exit 'kill "$wm_pid" 2>/dev/null'
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_until wm_running || fail "openbox did not start"
 

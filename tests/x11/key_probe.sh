@@ -8,37 +8,19 @@
 # Usage: key_probe.sh PROBE_PROGRAM
 set -euo pipefail
 
-probe=${1:?usage: key_probe.sh PROBE_PROGRAM}
-work=$(mktemp -d)
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../e2e/lib.sh" "${1:?usage: key_probe.sh PROBE_PROGRAM}"
 
-fail() {
-    printf 'FAIL: %s\n--- probe output:\n' "$*" >&2
-    cat "$work/out" "$work/err" >&2
-    exit 1
+# The probe prints one line for each key it gets, and its windows' ids first.
+launch_program() {
+    "$app" >"$work/out" 2>"$work/err" &
+    pid=$!
 }
-
-# Waits until the probe has printed at least $1 lines.
-wait_for_lines() {
-    for _ in $(seq 100); do
-        [ "$(wc -l <"$work/out")" -ge "$1" ] && return 0
-        kill -0 "$pid" 2>/dev/null || fail "the probe ended early"
-        sleep 0.1
-    done
-    fail "the probe printed fewer than $1 lines"
-}
-
+lines_at_least() { [ "$(wc -l <"$work/out")" -ge "$1" ]; }
 window_id() { awk -v name="$1" '$1 == name { print $2 }' "$work/out"; }
 
 setxkbmap us
-"$probe" >"$work/out" 2>"$work/err" &
-pid=$!
-wait_for_lines 2
+launch_program
+wait_until lines_at_least 2 || fail "the probe did not show its windows"
 echo_window=$(window_id echo)
 xdotool windowfocus --sync "$echo_window"
 
@@ -53,14 +35,8 @@ setxkbmap fr
 xdotool key ampersand eacute quotedbl apostrophe shift+ampersand a
 setxkbmap us
 
-# Waits until window $1 is in map state $2 (IsViewable, IsUnMapped).
-wait_for_map_state() {
-    for _ in $(seq 50); do
-        xwininfo -id "$1" | grep -q "Map State: $2" && return 0
-        sleep 0.1
-    done
-    fail "window $1 never reached $2"
-}
+# Whether window $1 is in map state $2 (IsViewable, IsUnMapped).
+in_map_state() { xwininfo -id "$1" | grep -q "Map State: $2"; }
 
 # $1: what the window is at this point.
 expect_skip_states() {
@@ -79,21 +55,16 @@ grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" \
 
 # A window manager removes the state of a window that is hidden (withdrawn).
 xdotool key F5
-wait_for_map_state "$borderless" IsUnMapped
+wait_until in_map_state "$borderless" IsUnMapped || fail "the borderless window stayed mapped"
 xprop -id "$borderless" -remove _NET_WM_STATE
 xdotool key F6
-wait_for_map_state "$borderless" IsViewable
+wait_until in_map_state "$borderless" IsViewable || fail "the borderless window was not shown again"
 expect_skip_states "when shown again"
 xdotool windowfocus --sync "$echo_window"
 
+# Esc ends the probe, with status 0.
 xdotool key Escape
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Esc did not end the probe"
-wait "$pid" || fail "the probe failed"
-pid=
+expect_exit_zero
 
 expected='vk=49 text=1
 vk=16 text=
