@@ -2,7 +2,7 @@
 
 #include "battle/Bout.h"
 #include "RecordingBoutView.h"
-#include "ScriptedRandom.h"
+#include "tests/support/core/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,12 @@ protected:
     RecordingBoutView view;
     ScriptedRandom random;
     Bout bout{view, random};
+
+    void TearDown() override
+    {
+        EXPECT_EQ(random.unscripted, 0)
+            << "a move drew a random number that the test did not script";
+    }
 
     // Loads the Bout with the two chooser texts given; the view's record starts empty.
     void Load(const std::string& one, const std::string& two)

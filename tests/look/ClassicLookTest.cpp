@@ -1,7 +1,6 @@
 // The classic look of the battle window's controls, with the program's own application
 // object, under a style override that would paint them otherwise.
-#include "tests/support/FixedRoll.h"
-#include "ui/screen/Application.h"
+#include "tests/support/core/ScriptedRandom.h"
 #include "ui/screen/Label.h"
 #include "ui/screen/List.h"
 #include "ui/windows/FrmBattle.h"
@@ -19,11 +18,15 @@
 namespace brawl {
 namespace {
 
+// Qt's default style on Linux, asked for as a desktop would: it paints buttons as gradients.
+// Set before main() makes the application object, which reads it.
+[[maybe_unused]] const bool FusionStyle = qputenv("QT_STYLE_OVERRIDE", "fusion");
+
 class ClassicLook : public testing::Test {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<FrmBattle>(std::make_unique<FixedRoll>(0.5f));
+        window = std::make_unique<FrmBattle>(std::make_unique<ScriptedRandom>(0.5f));
         window->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -124,15 +127,3 @@ TEST_F(ClassicLook, HistoryShowsFourWholeLinesScrollsOnlyUpAndDownAndCutsWideLin
 
 }  // namespace
 }  // namespace brawl
-
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    // Qt's default style on Linux, asked for as a desktop would: it paints buttons as
-    // gradients.
-    qputenv("QT_STYLE_OVERRIDE", "fusion");
-    brawl::Application app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -9,7 +9,7 @@
 //   message.png       a message box of the battle window
 // The look must not depend on the desktop, so the files must come out the same under any
 // style override, platform theme, desktop font and colour scheme.
-#include "tests/support/FixedRoll.h"
+#include "tests/support/core/ScriptedRandom.h"
 #include "ui/screen/Application.h"
 #include "ui/screen/Chooser.h"
 #include "ui/screen/MessageBox.h"
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     splash->Show();
     Capture(*splash, folder, "splash");
 
-    auto battle = std::make_unique<brawl::FrmBattle>(std::make_unique<brawl::FixedRoll>(0.5f));
+    auto battle = std::make_unique<brawl::FrmBattle>(std::make_unique<brawl::ScriptedRandom>(0.5f));
     battle->Show();
     splash.reset();
     Capture(*battle, folder, "battle-load");

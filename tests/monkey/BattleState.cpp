@@ -1,6 +1,6 @@
 #include "BattleState.h"
 
-#include "tests/support/DigitReader.h"
+#include "tests/support/screen/DigitReader.h"
 
 #include "data/FighterTable.h"
 #include "data/PortraitKey.h"

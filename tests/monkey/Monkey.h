@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BattleState.h"
-#include "tests/support/DigitReader.h"
+#include "tests/support/screen/DigitReader.h"
 
 #include "data/FighterTable.h"
 #include "ui/screen/MessageBox.h"

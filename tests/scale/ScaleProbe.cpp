@@ -5,8 +5,8 @@
 // control kind -" for a control that paints nothing that differs from what lies beneath (kind:
 // see KindOf). With a folder argument it also saves each window's screenshot there as
 // <window>.png.
-#include "tests/support/Choosing.h"
-#include "tests/support/FixedRoll.h"
+#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/screen/Choosing.h"
 #include "ui/screen/Application.h"
 #include "ui/screen/Chooser.h"
 #include "ui/screen/MessageBox.h"
@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
 
     // A fight under way: both fighters chosen (one with a portrait), START, one move each.
-    auto battle = std::make_unique<brawl::FrmBattle>(std::make_unique<brawl::FixedRoll>(0.5f));
+    auto battle = std::make_unique<brawl::FrmBattle>(std::make_unique<brawl::ScriptedRandom>(0.5f));
     battle->Show();
     if (!brawl::ChooseFromList(battle->Control<brawl::Chooser>("CmbChar01"),
                                QStringLiteral("Velmira")) ||

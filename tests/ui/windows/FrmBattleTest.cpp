@@ -1,9 +1,10 @@
 #include "ui/windows/FrmBattle.h"
 
 #include "res/Pictures.h"
-#include "tests/support/Choosing.h"
-#include "tests/support/DigitReader.h"
-#include "tests/support/FixedRoll.h"
+#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/screen/Choosing.h"
+#include "tests/support/screen/DigitReader.h"
+#include "tests/support/windows/BattleWindowTest.h"
 #include "ui/screen/Chooser.h"
 #include "ui/screen/FormInstances.h"
 #include "ui/screen/Label.h"
@@ -46,55 +47,17 @@ const std::vector<const char*> Points1{"ImgChar11", "ImgChar12", "ImgChar13"};
 const std::vector<const char*> Points2{"ImgChar21", "ImgChar22", "ImgChar23"};
 const std::vector<const char*> Clock{"ImgMin", "ImgSec10", "ImgSec1"};
 
-class BattleWindow : public testing::Test {
+class BattleWindow : public BattleWindowTest {
 protected:
-    void SetUp() override
-    {
-        previous_ = MessageBox::SetPresenter([this](QWidget*, const QString& text) {
-            messages.push_back(text.toStdString());
-            if (whileOpen)
-                whileOpen();
-        });
-        window = new FrmBattle(std::make_unique<FixedRoll>(HighestRoll));
-        window->Show();
-    }
-
-    void TearDown() override
-    {
-        MessageBox::SetPresenter(previous_);
-        PlayerKeys::SetMainRowForPlayer2(false);
-        if (FrmProfile* viewer = FormInstances::Loaded<FrmProfile>())
-            viewer->Unload();
-        if (window)
-            window->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    template <class T>
-    T& The(const char* name) const
-    {
-        return window->Control<T>(name);
-    }
+    BattleWindow()
+        : BattleWindowTest(HighestRoll)
+    {}
 
     std::string Readout(const std::vector<const char*>& names)
     {
         return digits_.Readout(*window, names);
     }
 
-    // The user picks `name` from the chooser's list.
-    void Choose(const char* chooser, const QString& name)
-    {
-        ASSERT_TRUE(ChooseFromList(The<Chooser>(chooser), name)) << name.toStdString();
-    }
-
-    void Player1(int digit) { QTest::keyClick(window->windowHandle(), Key(digit)); }
-    void Player2(int digit)
-    {
-        QTest::keyClick(window->windowHandle(), Key(digit), Qt::KeypadModifier);
-    }
-    static Qt::Key Key(int digit) { return static_cast<Qt::Key>(Qt::Key_0 + digit); }
-
-    void Click(const char* button) { QTest::mouseClick(&The<QPushButton>(button), Qt::LeftButton); }
     // One tick of the fight clock, as the timer raises it.
     void Tick() { emit The<Timer>("tmrGameClock").Tick(); }
 
@@ -122,12 +85,7 @@ protected:
         Click("CmdStart");
     }
 
-    QPointer<FrmBattle> window;
-    std::vector<std::string> messages;
-    std::function<void()> whileOpen;
-
 private:
-    MessageBox::Presenter previous_;
     DigitReader digits_;
 };
 
@@ -493,7 +451,7 @@ TEST_F(BattleWindow, ProfilesButtonShowsTheViewerModelessAndOnlyBringsItForwardL
 // Reads the real box, then dismisses it; keys sent to the battle window meanwhile are lost.
 TEST(BattleWindowMessage, KnockOutOpensTheRealBoxWithTheTitleAndTheWinner)
 {
-    QPointer<FrmBattle> window = new FrmBattle(std::make_unique<FixedRoll>(HighestRoll));
+    QPointer<FrmBattle> window = new FrmBattle(std::make_unique<ScriptedRandom>(HighestRoll));
     window->Show();
     ASSERT_TRUE(ChooseFromList(window->Control<Chooser>("CmbChar01"), QStringLiteral("Velmira")));
     ASSERT_TRUE(ChooseFromList(window->Control<Chooser>("CmbChar02"), QStringLiteral("Plinthora")));
@@ -579,7 +537,8 @@ TEST(BattleWindowMessage, ACloseRequestWhileABoxIsOpenIsRefusedAndTheFightGoesOn
     for (const CloseRequest& request : requests) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.box) + ", " + request.how);
-            QPointer<FrmBattle> window = new FrmBattle(std::make_unique<FixedRoll>(HighestRoll));
+            QPointer<FrmBattle> window =
+                new FrmBattle(std::make_unique<ScriptedRandom>(HighestRoll));
             window->Show();
             QTest::mouseClick(&window->Control<QPushButton>("CmdProfile"), Qt::LeftButton);
             QPointer<FrmProfile> viewer = FormInstances::Loaded<FrmProfile>();

@@ -1,4 +1,4 @@
-#include "tests/support/Choosing.h"
+#include "tests/support/screen/Choosing.h"
 
 #include "ui/screen/Chooser.h"
 

@@ -1,4 +1,4 @@
-#include "tests/support/DigitReader.h"
+#include "tests/support/screen/DigitReader.h"
 
 #include "res/Pictures.h"
 #include "ui/screen/Form.h"

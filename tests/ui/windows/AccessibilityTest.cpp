@@ -1,7 +1,8 @@
-#include "tests/support/Announcements.h"
-#include "tests/support/Choosing.h"
-#include "tests/support/DigitReader.h"
-#include "tests/support/FixedRoll.h"
+#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/screen/Announcements.h"
+#include "tests/support/screen/Choosing.h"
+#include "tests/support/screen/DigitReader.h"
+#include "tests/support/windows/BattleWindowTest.h"
 #include "ui/screen/Chooser.h"
 #include "ui/screen/FormInstances.h"
 #include "ui/screen/Label.h"
@@ -89,7 +90,7 @@ TEST(ScreenReaders, EachWindowSaysWhatItIsAndShowsReadersItsControlsButNotItsDec
                        QStringLiteral("Press any key to go on."),
                        {"Frame1", "lblProductName", "lblVersion", "lblWarning", "Label2"},
                        {}});
-    windows.push_back({std::make_unique<FrmBattle>(std::make_unique<FixedRoll>(MiddleRoll)),
+    windows.push_back({std::make_unique<FrmBattle>(std::make_unique<ScriptedRandom>(MiddleRoll)),
                        QStringLiteral("brawlQuasar"),
                        QString(),
                        {"CmdStart", "CmbChar01", "CmbChar02", "CmdStop", "LstComments",
@@ -129,52 +130,17 @@ TEST(ScreenReaders, EachWindowSaysWhatItIsAndShowsReadersItsControlsButNotItsDec
     EXPECT_EQ(windows[2].form->windowTitle(), QStringLiteral("Form1"));
 }
 
-class FightRead : public testing::Test {
+class FightRead : public BattleWindowTest {
 protected:
-    void SetUp() override
-    {
-        previous_ = MessageBox::SetPresenter([](QWidget*, const QString&) {});
-        window = new FrmBattle(std::make_unique<FixedRoll>(MiddleRoll));
-        window->Show();
-    }
-    void TearDown() override
-    {
-        MessageBox::SetPresenter(previous_);
-        if (FrmProfile* viewer = FormInstances::Loaded<FrmProfile>())
-            viewer->Unload();
-        if (window)
-            window->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    FightRead()
+        : BattleWindowTest(MiddleRoll)
+    {}
 
-    template <class T>
-    T& The(const char* name) const
-    {
-        return window->Control<T>(name);
-    }
     QString Name(const char* control) const
     {
         return Said(The<QWidget>(control), QAccessible::Name);
     }
-    void Choose(const char* chooser, const QString& name)
-    {
-        ASSERT_TRUE(ChooseFromList(The<Chooser>(chooser), name)) << name.toStdString();
-    }
-    void Player1(int digit)
-    {
-        QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + digit));
-    }
-    void Player2(int digit)
-    {
-        QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(Qt::Key_0 + digit),
-                        Qt::KeypadModifier);
-    }
-    void Start() { QTest::mouseClick(&The<QPushButton>("CmdStart"), Qt::LeftButton); }
-
-    QPointer<FrmBattle> window;
-
-private:
-    MessageBox::Presenter previous_;
+    void Start() { Click("CmdStart"); }
 };
 
 TEST_F(FightRead, ChoosersKeepTheirPurposeAsNameAndSayTheFighterTheArrowKeysChoose)

@@ -2,7 +2,6 @@
 // Liberation Sans: every face the windows ask for must come from the bundle.
 #include "ui/screen/Fonts.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QRawFont>
 
@@ -10,6 +9,9 @@
 
 namespace brawl {
 namespace {
+
+// Fontconfig reads its configuration once, when the first font is looked up: set before main().
+[[maybe_unused]] const bool NoSystemFonts = qputenv("FONTCONFIG_FILE", BRAWL_NO_SYSTEM_FONTS_CONF);
 
 TEST(BundledFonts, ServeEachArialFaceInTheStyleAskedForWhenTheSystemHasNone)
 {
@@ -40,14 +42,3 @@ TEST(BundledFonts, ServeEachArialFaceInTheStyleAskedForWhenTheSystemHasNone)
 
 }  // namespace
 }  // namespace brawl
-
-// Fontconfig reads its configuration once, when the first font is looked up.
-int main(int argc, char** argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    qputenv("FONTCONFIG_FILE", BRAWL_NO_SYSTEM_FONTS_CONF);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -2,18 +2,26 @@
 
 #include "battle/RandomSource.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <optional>
 
 namespace brawl {
 
-// A RandomSource that hands out the rolls queued in `rolls`, front first, and counts
-// draws and reseeds. Drawing from an empty queue fails the test.
+// A RandomSource that hands out the rolls queued in `rolls`, front first, then `steady` for
+// every further draw, and counts draws and reseeds. A draw that finds neither (no roll
+// queued, no steady roll) returns 0 and counts in `unscripted`, which a test checks.
 class ScriptedRandom final : public RandomSource {
 public:
+    ScriptedRandom() = default;
+    // Every draw gives `roll`, so that each hit does a known damage.
+    explicit ScriptedRandom(float roll)
+        : steady(roll)
+    {}
+
     std::deque<float> rolls;
+    std::optional<float> steady;
     int draws = 0;
+    int unscripted = 0;
     int reseeds = 0;
 
     // The roll that makes a plain hit (move 1) do `base` before modifiers (25 to 74).
@@ -25,7 +33,9 @@ public:
     {
         ++draws;
         if (rolls.empty()) {
-            ADD_FAILURE() << "a move drew a random number that the test did not script";
+            if (steady)
+                return *steady;
+            ++unscripted;
             return 0.0f;
         }
         const float roll = rolls.front();

@@ -1,4 +1,4 @@
-#include "tests/support/Announcements.h"
+#include "tests/support/screen/Announcements.h"
 
 #include "ui/screen/Form.h"
 
