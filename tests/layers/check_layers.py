@@ -45,6 +45,7 @@ TESTS = {
     "tests/scale": "ui/windows",
     "tests/monkey": "ui/windows",
     "tests/valgrind": "ui/windows",
+    "tests/layout": "ui/windows",
     "tests/app": "app",
     "tests/e2e": "app",
 }
