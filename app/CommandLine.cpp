@@ -31,7 +31,8 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments)
 
 std::string CommandLine::Usage(const std::string& program)
 {
-    return "Usage: " + program + " [--no-keypad]\n"
+    return "Usage: " + program +
+           " [--no-keypad]\n"
            "A fighting game for two players sharing one keyboard.\n"
            "\n"
            "Player 1 moves with the keys 1 to 4 of the main keyboard, player 2 with the\n"

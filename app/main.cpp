@@ -5,8 +5,8 @@
 #include "ui/screen/FormInstances.h"
 #include "ui/screen/Platform.h"
 #include "ui/screen/ProcessEnd.h"
-#include "ui/windows/PlayerKeys.h"
 #include "ui/windows/frmSplash.h"
+#include "ui/windows/PlayerKeys.h"
 
 #include <cstdio>
 #include <optional>
@@ -39,8 +39,8 @@ int main(int argc, char** argv)
         std::printf("%s %s\n", brawl::version::Title, brawl::version::Text);
         return 0;
     case brawl::CommandLine::Action::Mistaken:
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n",
-                     program.c_str(), line.error.c_str(), program.c_str());
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.c_str(),
+                     line.error.c_str(), program.c_str());
         return 2;
     case brawl::CommandLine::Action::Play:
         break;

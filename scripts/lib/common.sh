@@ -19,8 +19,10 @@ BRAWL_TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi orca speech-dispatcher
 # keyboard and screenshots) and under a real window manager.
 BRAWL_TEST_PACKAGES+=(sway xwayland wtype grim openbox)
 # Further packages only CI needs: the release's own clang with its libFuzzer runtime for the
-# fuzzing run, and hardening-check (devscripts) for the game's executable.
-BRAWL_CI_PACKAGES=(clang libclang-rt-dev devscripts)
+# fuzzing run, hardening-check (devscripts) for the game's executable, clang-format, whose
+# Debian 12 version (14) checks the code's layout, and the locale sources (locales) from which
+# the reproducibility check makes the locale of its second build.
+BRAWL_CI_PACKAGES=(clang libclang-rt-dev devscripts clang-format locales)
 
 say() { printf 'brawlQuasar: %s\n' "$*" >&2; }
 

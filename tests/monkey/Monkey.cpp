@@ -57,6 +57,16 @@ constexpr quint32 NumLockMask = 0x10;
 constexpr std::size_t RecentEvents = 12;
 constexpr int IdleEvery = 500;  // events between two runs of the event loop (painting)
 
+// "<prefix><number>", e.g. "F12". Appended rather than written "F" + std::to_string(n): that
+// inserts at the front of the number's string, where GCC 12 at -O3 warns of an overlapping
+// memcpy inside libstdc++ that cannot happen (-Wrestrict).
+std::string Numbered(const char* prefix, int number)
+{
+    std::string name = prefix;
+    name += std::to_string(number);
+    return name;
+}
+
 // The move keys come first: kMoveKeys entries, drawn more often than the rest.
 constexpr int kMoveKeys = 16;
 
@@ -91,7 +101,7 @@ const std::vector<KeyKind>& Keys()
                            static_cast<quint32>(9 + d), ControlMask});
         }
         for (int d : {5, 6, 7, 8, 9, 0}) {
-            all.push_back({"row " + std::to_string(d), Qt::Key_0 + d, Qt::NoModifier,
+            all.push_back({Numbered("row ", d), Qt::Key_0 + d, Qt::NoModifier,
                            QString::number(d), static_cast<quint32>(d == 0 ? 19 : 9 + d), 0});
         }
         const std::pair<const char*, quint32> letterRows[] = {
@@ -109,7 +119,7 @@ const std::vector<KeyKind>& Keys()
         for (const auto& [name, key, scan] : arrows)
             all.push_back({name, key, Qt::NoModifier, {}, scan, 0});
         for (int f = 1; f <= 12; ++f) {
-            all.push_back({"F" + std::to_string(f), Qt::Key_F1 + f - 1, Qt::NoModifier, {},
+            all.push_back({Numbered("F", f), Qt::Key_F1 + f - 1, Qt::NoModifier, {},
                            static_cast<quint32>(f <= 10 ? 66 + f : 84 + f), 0});
         }
         all.push_back({"Enter", Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), 36, 0});

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the .deb with CPack and checks it as a distribution would: every file where Debian
-# expects it, desktop-file-validate, appstreamcli and lintian without complaint, and, on CI
-# (CI set), an install with apt-get after which the installed game starts under Xvfb.
+# expects it, desktop-file-validate, appstreamcli and lintian --pedantic without complaint, and,
+# on CI (CI set), an install with apt-get after which the installed game starts under Xvfb.
 #   check_package.sh <cpack> <CPackConfig.cmake>
 set -euo pipefail
 cpack=$1
@@ -54,8 +54,11 @@ zcat "$root/usr/share/doc/$package/changelog.gz" | head -1 | grep -qF "$package 
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"
 appstreamcli validate-tree --no-net "$root"
-lintian --fail-on error,warning --display-info "$deb"
-echo "lintian: no error, no warning"
+# Every tag down to the pedantic ones fails, an override the package ships and lintian no longer
+# needs included (unused-override).
+lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic \
+    "$deb"
+echo "lintian --pedantic: no tag beyond the package's overrides"
 
 if [ -n "${CI:-}" ]; then
     sudo=()

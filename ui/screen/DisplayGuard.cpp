@@ -33,7 +33,16 @@ Guarding& Current()
 std::string Shown(const char* variable)
 {
     const QByteArray value = qgetenv(variable);
-    return std::string(variable) + (value.isEmpty() ? " unset" : "=" + value.toStdString());
+    // Appended in place: "=" + std::string inserts at the front, where GCC 12 at -O3 warns of an
+    // overlapping copy in libstdc++ that cannot happen (-Wrestrict).
+    std::string shown = variable;
+    if (value.isEmpty()) {
+        shown += " unset";
+    } else {
+        shown += '=';
+        shown += value.toStdString();
+    }
+    return shown;
 }
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
