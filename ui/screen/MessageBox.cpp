@@ -43,6 +43,13 @@ void PresentInBox(QWidget* owner, const QString& text)
     // The platform theme would name the button in the desktop's words, perhaps with a
     // mnemonic; the program's own caption is plain "OK".
     box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Orca 43 reads a box when its window becomes active, but takes a box that opens before the
+    // window under it was active again (the "Game Over." tick right after a knock-out box) for
+    // the box before and says only the focused button. The button's description carries the
+    // text there too; when the whole box is read, the text is said a second time.
+    box->button(QMessageBox::Ok)->setAccessibleDescription(shown);
+#endif
     box->setWindowModality(Qt::ApplicationModal);
     const QPointer<QMessageBox> outer = std::exchange(OpenBox(), box);
     box->exec();

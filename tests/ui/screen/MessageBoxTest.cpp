@@ -44,6 +44,7 @@ struct SeenBox {
     int buttons = 0;
     QMessageBox::Icon icon = QMessageBox::Information;
     bool modal = false;
+    QString readerText;  // the text a screen reader finds beside the label's
 };
 
 // Watches for the program's message box while a test shows one: once `ready` holds, reads
@@ -72,6 +73,12 @@ public:
             seen.format = box->textFormat();
             seen.buttons = static_cast<int>(box->buttons().size());
             seen.icon = box->icon();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            seen.readerText = box->accessibleDescription();
+#else
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                seen.readerText = ok->accessibleDescription();
+#endif
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
             else
@@ -104,6 +111,8 @@ TEST(MessageBox, RealBoxShowsThePlainTextUnderTheTitleWithOneOkButton)
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.title, QStringLiteral("brawlQuasar"));
     EXPECT_EQ(seen.text, QStringLiteral("GAME OVER!  <b>Ash</b>\nwins"));
+    // Also where a screen reader that reads only the focused button finds it.
+    EXPECT_EQ(seen.readerText, seen.text);
     EXPECT_EQ(seen.format, Qt::PlainText);
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
