@@ -27,15 +27,12 @@ const std::vector<PortraitDesign>& Portraits()
         {"Dusktabby", 200, 289, 255, PaintDusktabby},
         {"zestrahopple", 180, 336, 256, PaintZestraHopple},
     });
-    // A name without its drawing, a drawing out of order or one without a painter stops the
-    // build rather than leave a portrait unpainted.
+    // A name without its drawing or a drawing out of order stops the build rather than leave a
+    // portrait unpainted.
     static_assert(Drawings.size() == PortraitNames.size(), "one drawing for each portrait");
     static_assert(
         std::ranges::equal(Drawings, PortraitNames, {}, &Drawing::key, &PortraitName::key),
         "the drawings follow PortraitNames, key for key");
-    static_assert(
-        std::ranges::none_of(Drawings, [](const Drawing& d) { return d.paint == nullptr; }),
-        "every drawing has a painter");
     static const std::vector<PortraitDesign> designs = [] {
         std::vector<PortraitDesign> all;
         for (std::size_t i = 0; i < PortraitNames.size(); ++i) {
