@@ -1,7 +1,7 @@
 # A headless sway session for the scenarios under Wayland, and the replaceable helpers of
-# tests/e2e/lib.sh (listed at its top) redone for it: windows found in sway's tree, keys typed with wtype (a
-# virtual keyboard that brings its own keymap; the session has no pointer), and screenshots
-# taken with grim.
+# tests/e2e/lib.sh (listed at its top) redone for it: windows found in sway's tree, keys typed
+# with wtype (a virtual keyboard that brings its own keymap; the session has no pointer), and
+# screenshots taken with grim.
 # sway refuses to run as root: run as root, the session, the program and every client run as
 # the system user brawl-sway (created when missing); run as anyone else, as that user.
 # Usage in a scenario, after lib.sh:  . session.sh XWAYLAND  (on or off)
