@@ -11,6 +11,8 @@ x_pid=$!
 at_exit 'kill "$x_pid" 2>/dev/null'
 wait_until test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$work/display")
+x_answers() { xdpyinfo >/dev/null 2>&1; }
+wait_until x_answers || fail "Xvfb does not answer on $DISPLAY"
 
 press() { xdotool key "$1"; }
 keyboard_to() { xdotool windowfocus --sync "$1"; }
