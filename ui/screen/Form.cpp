@@ -310,8 +310,7 @@ Form::Form(const FormDesign& design)
     : QWidget(nullptr, FlagsOf(design.border)),
       design_(design),
       back_(ColourOf(design.back, SystemColour(QPalette::Window))),
-      placement_(design_),
-      border_(placement_.Border())
+      placement_(design_)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -551,7 +550,7 @@ void Form::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
-    if (border_ == 0)
+    if (placement_.Border() == 0)
         return;
     // A raised dialog edge around the client area.
     const QPalette& system = QApplication::palette();

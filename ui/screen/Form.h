@@ -121,7 +121,6 @@ private:
     FormDesign design_;
     QColor back_;
     Placement placement_;  // of design_
-    int border_ = 0;       // width of a painted border around the client area, in pixels
     std::map<std::string, QObject*, std::less<>> controls_;
     std::vector<QWidget*> focusOrder_;
     std::set<const QWidget*> decorative_;
