@@ -17,7 +17,8 @@
 #   key_to_box          gives a message box the keyboard and presses a key there
 #   keyboard_to_battle  gives the keyboard back to the battle window after a box
 #   at_box              acts while a message box is open, before it is dismissed
-# Everything a scenario starts beside the program is ended by a command it hands at_exit.
+# Everything a scenario starts beside the program is ended by a command it hands at_exit, and
+# the log it writes is added to failure_logs, shown after the program's output on a failure.
 
 app=${1:?usage: SCENARIO PROGRAM [CLOSE_WINDOW_HELPER]}
 close_window=${2:-}
@@ -27,6 +28,7 @@ python=/usr/bin/python3
 work=$(mktemp -d)
 pid=
 exit_commands=()
+failure_logs=()
 # Runs the command $1 (a shell command line) when the scenario ends, after the program has
 # been ended and before $work goes; the last handed over runs first.
 at_exit() { exit_commands=("$1" "${exit_commands[@]}"); }
@@ -41,6 +43,10 @@ trap cleanup EXIT
 fail() {
     printf 'FAIL: %s\n' "$*" >&2
     [ -s "$work/err" ] && { printf -- '--- program output:\n' >&2; cat "$work/err" >&2; }
+    local log
+    for log in "${failure_logs[@]}"; do
+        [ -s "$log" ] && { printf -- '--- %s:\n' "$(basename "$log")" >&2; cat "$log" >&2; }
+    done
     exit 1
 }
 

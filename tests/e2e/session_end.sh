@@ -6,9 +6,14 @@ set -euo pipefail
 here=$(dirname "$0")
 . "$here/lib.sh" "$@"
 . "$here/terminating.sh"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# -noreset, as xvfb-run is given everywhere else: by default Xvfb starts over each time its last
+# client leaves (here xdpyinfo, then setxkbmap), which throws away the layout setxkbmap set and
+# races with the program connecting meanwhile. What Xvfb says is shown with a failure.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.log" &
 x_pid=$!
 at_exit 'kill "$x_pid" 2>/dev/null'
+failure_logs+=("$work/xvfb.log")
 wait_until test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$work/display")
 x_answers() { xdpyinfo >/dev/null 2>&1; }

@@ -45,8 +45,9 @@ WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     "${session_env[@]}" "${as_user[@]}" sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
 sway_pid=$!
 at_exit 'kill "$sway_pid" 2>/dev/null && wait "$sway_pid" 2>/dev/null'
+failure_logs+=("$work/sway.log")
 
-wait_until test -s "$runtime/displays" || { cat "$work/sway.log" >&2; fail "sway did not start"; }
+wait_until test -s "$runtime/displays" || fail "sway did not start"
 read -r wayland_display x_display <"$runtime/displays"
 sway_socket=$(echo "$runtime"/sway-ipc.*.sock)
 [ "$xwayland" = off ] || [ -n "$x_display" ] || fail "sway offers no X display with XWayland on"

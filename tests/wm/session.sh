@@ -7,6 +7,7 @@
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 wm_pid=$!
 at_exit 'kill "$wm_pid" 2>/dev/null'
+failure_logs+=("$work/wm.log")
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_until wm_running || fail "openbox did not start"
 
