@@ -12,13 +12,6 @@ namespace brawl {
 
 namespace {
 
-constexpr std::int16_t PlainHitLowest = 25;
-constexpr std::int16_t HeavyHitLowest = 135;
-constexpr double RollSpan = 50.0;
-constexpr double GuardFactor = 0.75;
-constexpr std::int16_t WeakenTurns = 2;
-constexpr std::int16_t GuardTurns = 5;
-constexpr std::int16_t CoolDownMoves = 2;
 constexpr std::array<std::int16_t, 3> FirstMoveKey{0, 49, 97};  // by player
 
 std::int16_t Saturated(int value)
@@ -39,7 +32,7 @@ bool InEffect(std::int16_t counter)
 
 std::int16_t Guarded(std::int16_t damage)
 {
-    return RoundHalfToEven(damage * GuardFactor);
+    return RoundHalfToEven(damage * Bout::GuardFactor);
 }
 
 std::int16_t Halved(std::int16_t damage)

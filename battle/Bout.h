@@ -27,6 +27,15 @@ public:
     static constexpr std::uint32_t LitPlayer1 = 0xFF0000;
     static constexpr std::uint32_t LitPlayer2 = 0x0000FF;
     static constexpr std::uint32_t Unlit = 0x000000;
+    // The moves' numbers: a hit does its lowest damage plus a roll of 0 to RollSpan - 1; a
+    // guard takes a quarter off (GuardFactor), a weakening halves; counters start at these.
+    static constexpr std::int16_t PlainHitLowest = 25;
+    static constexpr std::int16_t HeavyHitLowest = 135;
+    static constexpr std::int16_t RollSpan = 50;
+    static constexpr double GuardFactor = 0.75;
+    static constexpr std::int16_t WeakenTurns = 2;
+    static constexpr std::int16_t GuardTurns = 5;
+    static constexpr std::int16_t CoolDownMoves = 2;
 
     Bout(BoutView& view, RandomSource& random);  // both outlive the Bout
     Bout(const Bout&) = delete;

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Fails when a source file includes a header from a layer above its own.
 
-The layers, bottom up: data (the tables), battle (the rules), res (the pictures and fonts),
-ui/screen (screen services over Qt), ui/windows (the game's windows), app (program start).
-A file may include headers of its own layer and of the layers its layer builds on; the rules
-(data, battle) include no Qt header at all. The tests belong to the layer they test (TESTS)
+The layers, bottom up: data (the tables), battle (the rules), opponent (the computer player),
+res (the pictures and fonts), ui/screen (screen services over Qt), ui/windows (the game's
+windows), app (program start). A file may include headers of its own layer and of the layers
+its layer builds on; the rules and the computer player (data, battle, opponent) include no Qt
+header at all. The tests belong to the layer they test (TESTS)
 and follow the same rule. Every include counts: quoted or angled, spelt from the repository
 root or relative to the file ("../battle/Bout.h"). A Qt header is told by where it lives
 under Qt's headers folder, so lower-case ones (<qglobal.h>) count too.
@@ -21,19 +22,21 @@ import sys
 ALLOWED = {
     "data": {"data"},
     "battle": {"battle", "data"},
+    "opponent": {"opponent", "battle", "data"},
     "res": {"res", "data"},
     "ui/screen": {"ui/screen", "res", "brawl"},
-    "ui/windows": {"ui/windows", "ui/screen", "battle", "data", "res", "brawl"},
-    "app": {"app", "ui/windows", "ui/screen", "brawl"},
+    "ui/windows": {"ui/windows", "ui/screen", "opponent", "battle", "data", "res", "brawl"},
+    "app": {"app", "ui/windows", "ui/screen", "opponent", "brawl"},
 }
 # The layers that are the rules of the game: the C++ standard library only.
-NO_QT = {"data", "battle"}
+NO_QT = {"data", "battle", "opponent"}
 # The test folders and the layer each one tests. Every C++ file under tests/ must sit in one
 # of them, so that a new folder cannot escape the check.
 TESTS = {
     "tests/support/core": "battle",
     "tests/core": "battle",
     "tests/fuzz": "battle",
+    "tests/opponent": "opponent",
     "tests/res": "res",
     "tests/support/screen": "ui/screen",
     "tests/ui/screen": "ui/screen",

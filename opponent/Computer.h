@@ -1,0 +1,25 @@
+#pragma once
+
+#include "opponent/Level.h"
+#include "opponent/Player.h"
+
+#include <cstdint>
+#include <random>
+
+namespace brawl {
+
+// The computer opponent at one level. Whatever it leaves to chance (its fighter, a beginner's
+// slips) comes from its own generator, never from the fight's random source.
+class Computer final : public Player {
+public:
+    Computer(Level level, std::uint32_t seed);
+    int Choose(const FightState& state) override;
+    // A fighter's row for the computer to play: 0 to rowCount - 1 (at least 1), each as likely.
+    std::int16_t ChooseFighter(std::int16_t rowCount);
+
+private:
+    Level level_;
+    std::mt19937 engine_;
+};
+
+}  // namespace brawl
