@@ -1,6 +1,7 @@
 #pragma once
 
 #include "opponent/Level.h"
+#include "opponent/Lookahead.h"
 #include "opponent/Player.h"
 
 #include <cstdint>
@@ -18,7 +19,8 @@ public:
     std::int16_t ChooseFighter(std::int16_t rowCount);
 
 private:
-    Level level_;
+    double slips_;
+    Lookahead lookahead_;
     std::mt19937 engine_;
 };
 

@@ -1,25 +1,22 @@
 #include "opponent/Lookahead.h"
 
 #include "opponent/MoveModel.h"
+#include "opponent/RotationPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace brawl {
 namespace {
 
-// The race's weights, in hit points a side is worth more (or less) by.
-constexpr double PerWeakenedHit = 40;   // each of one's own hits still halved
-constexpr double PerGuardedMove = 20;   // each of the other's moves still softened
-constexpr double PerTiredMove = 30;     // each own move before the heavy hit lands again
-constexpr double Tempo = 45;            // the mover's move in hand
-constexpr double Spread = 0.35;         // how sure the race is, per sqrt of hit points left
-
-double Standing(const FighterState& fighter)
-{
-    return fighter.points - PerWeakenedHit * fighter.weakened +
-           PerGuardedMove * fighter.guarded - PerTiredMove * fighter.tired;
-}
+// Where the lookahead stops, the fight is played out on average: both sides by the fixed
+// rotation, every hit doing its middle roll, until both fighters have been knocked out. The
+// side knocked out later leads by the moves between the two knock-outs, a fraction of a move
+// counted by the points the finishing hit had to spare; the lead gives the chance.
+constexpr int MiddleRoll = MoveModel::RollCount / 2;
+constexpr int PlayedOutMoves = 120;
+constexpr double MovesPerOdds = 1.5;  // a lead of this many moves makes the odds e to 1
 
 constexpr std::size_t SeenSize = 1 << 16;
 
@@ -48,10 +45,13 @@ Lookahead::Lookahead(Settings settings)
 int Lookahead::Choose(const FightState& state)
 {
     std::ranges::fill(seen_, Entry{});
+    const int depth = state.mover.points + state.waiting.points <= settings_.endPoints
+                          ? settings_.endDepth
+                          : settings_.depth;
     int best = 1;
     double bestWorth = -1;
     for (int move = 1; move <= 4; ++move) {
-        const double worth = Worth(state, move, settings_.depth, settings_.rollsFirst);
+        const double worth = Worth(state, move, depth, settings_.rollsFirst);
         if (worth > bestWorth + 1e-12) {
             best = move;
             bestWorth = worth;
@@ -62,9 +62,20 @@ int Lookahead::Choose(const FightState& state)
 
 double Lookahead::Judged(const FightState& state)
 {
-    const double lead = Standing(state.mover) - Standing(state.waiting) + Tempo;
-    const double left = std::max(state.mover.points + state.waiting.points, 1);
-    return 1 / (1 + std::exp(-lead / (Spread * std::sqrt(left) * 10)));
+    // When each side went down, in moves from now, with its fraction.
+    std::array<double, 2> down{PlayedOutMoves, PlayedOutMoves};
+    RotationPlayer rotation;
+    FightState fight = state;
+    for (int move = 0; move < PlayedOutMoves && std::ranges::count(down, PlayedOutMoves) > 0;
+         ++move) {
+        const std::int16_t before = fight.waiting.points;
+        fight = MoveModel::After(fight, rotation.Choose(fight), MiddleRoll);
+        // The fighter hit is the mover now; side 0 is the mover of `state`.
+        const std::size_t hit = move % 2 == 0 ? 1 : 0;
+        if (before > 0 && fight.mover.points <= 0 && down[hit] == PlayedOutMoves)
+            down[hit] = move + static_cast<double>(before) / (before - fight.mover.points);
+    }
+    return 1 / (1 + std::exp(-(down[0] - down[1]) / MovesPerOdds));
 }
 
 double Lookahead::Value(const FightState& state, int depth)

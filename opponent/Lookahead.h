@@ -11,20 +11,26 @@ namespace brawl {
 // A player that looks ahead a number of moves, both sides', through the model of the rules,
 // and makes the move with the best chance of winning: at each of its own moves the best, at
 // each of the other's the other's best, over the rolls of every hit. Where it stops looking it
-// judges the fight by a race: the hit points each side still has to take off, worth more or
-// less by the counters in effect and by whose move it is.
+// judges the fight by playing it out on average by a fixed rule (see Judged). Looking ahead one
+// move improves on that rule; further, it plays more as the best player would.
 class Lookahead final : public Player {
 public:
     struct Settings {
         int depth = 1;        // moves looked ahead, both sides counted, at least 1
         int rollsFirst = 10;  // rolls tried for a hit at the first move (at most 50)
         int rollsDeeper = 3;  // rolls tried for a hit further on
+        // Near the end, when both fighters have at most this many hit points between them, a
+        // knock-out may be a few moves off: look ahead endDepth moves then.
+        int endPoints = 0;
+        int endDepth = 1;
     };
 
     explicit Lookahead(Settings settings);
     int Choose(const FightState& state) override;
 
-    // The chance that the mover of `state` wins, as the race judges it without looking ahead.
+    // The chance that the mover of `state` wins, judged without looking ahead: both sides play
+    // on by the fixed rotation, each hit doing its middle roll; the side knocked out later
+    // leads by the moves between the knock-outs.
     static double Judged(const FightState& state);
 
 private:

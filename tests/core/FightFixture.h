@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/Bout.h"
-#include "RecordingBoutView.h"
+#include "tests/support/core/RecordingBoutView.h"
 #include "tests/support/core/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
