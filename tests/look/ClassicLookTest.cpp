@@ -1,8 +1,8 @@
 // The classic look of the battle window's controls, with the program's own application
 // object, under a style override that would paint them otherwise.
 #include "tests/support/core/ScriptedRandom.h"
-#include "ui/screen/Label.h"
-#include "ui/screen/List.h"
+#include "ui/screen/controls/Label.h"
+#include "ui/screen/controls/List.h"
 #include "ui/windows/FrmBattle.h"
 
 #include <QFontInfo>

@@ -10,10 +10,10 @@
 // The look must not depend on the desktop, so the files must come out the same under any
 // style override, platform theme, desktop font and colour scheme.
 #include "tests/support/core/ScriptedRandom.h"
-#include "ui/screen/Application.h"
-#include "ui/screen/Chooser.h"
-#include "ui/screen/MessageBox.h"
-#include "ui/screen/Timer.h"
+#include "ui/screen/controls/Chooser.h"
+#include "ui/screen/controls/Timer.h"
+#include "ui/screen/desktop/MessageBox.h"
+#include "ui/screen/program/Application.h"
 #include "ui/windows/FrmBattle.h"
 #include "ui/windows/FrmProfile.h"
 #include "ui/windows/frmSplash.h"

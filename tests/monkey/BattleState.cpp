@@ -4,12 +4,12 @@
 
 #include "data/FighterTable.h"
 #include "data/PortraitKey.h"
-#include "ui/screen/Chooser.h"
-#include "ui/screen/Label.h"
-#include "ui/screen/Picture.h"
-#include "ui/screen/Rectangle.h"
-#include "ui/screen/Timer.h"
-#include "ui/screen/Twips.h"
+#include "ui/screen/controls/Chooser.h"
+#include "ui/screen/controls/Label.h"
+#include "ui/screen/controls/Picture.h"
+#include "ui/screen/controls/Rectangle.h"
+#include "ui/screen/controls/Timer.h"
+#include "ui/screen/design/Twips.h"
 #include "ui/windows/FrmBattle.h"
 
 #include <QListWidget>

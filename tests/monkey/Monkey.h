@@ -4,7 +4,7 @@
 #include "tests/support/screen/DigitReader.h"
 
 #include "data/FighterTable.h"
-#include "ui/screen/MessageBox.h"
+#include "ui/screen/desktop/MessageBox.h"
 
 #include <QPoint>
 #include <QPointer>

@@ -9,10 +9,10 @@
 // should bring came and was dismissed, and no window outlived the end; 1 otherwise, 2 if it
 // hung.
 
-#include "ui/screen/Application.h"
-#include "ui/screen/Chooser.h"
-#include "ui/screen/FormInstances.h"
-#include "ui/screen/Label.h"
+#include "ui/screen/controls/Chooser.h"
+#include "ui/screen/controls/Label.h"
+#include "ui/screen/form/FormInstances.h"
+#include "ui/screen/program/Application.h"
 #include "ui/windows/FrmBattle.h"
 #include "ui/windows/FrmProfile.h"
 #include "ui/windows/frmSplash.h"

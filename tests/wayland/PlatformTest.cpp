@@ -1,4 +1,4 @@
-#include "ui/screen/Platform.h"
+#include "ui/screen/desktop/Platform.h"
 
 #include <gtest/gtest.h>
 

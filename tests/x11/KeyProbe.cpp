@@ -2,8 +2,8 @@
 // borderless window kept out of the task bar, for the driver script to press keys on and
 // read window states from. Prints "<name> <window id>" for each window once both are shown.
 // F5 hides the borderless window, F6 shows it again, Esc ends the program.
-#include "ui/screen/TaskbarHint.h"
-#include "ui/screen/VirtualKey.h"
+#include "ui/screen/desktop/TaskbarHint.h"
+#include "ui/screen/desktop/VirtualKey.h"
 
 #include <QApplication>
 #include <QKeyEvent>

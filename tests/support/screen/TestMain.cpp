@@ -15,7 +15,7 @@ using TestApplication = QGuiApplication;
 #include <QApplication>
 using TestApplication = QApplication;
 #elif BRAWL_TEST_APPLICATION == BRAWL_TEST_PROGRAM
-#include "ui/screen/Application.h"
+#include "ui/screen/program/Application.h"
 using TestApplication = brawl::Application;
 #endif
 

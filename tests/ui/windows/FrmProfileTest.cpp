@@ -2,11 +2,11 @@
 
 #include "data/ProfileTable.h"
 #include "res/Pictures.h"
-#include "ui/screen/Chooser.h"
-#include "ui/screen/FormInstances.h"
-#include "ui/screen/Frame.h"
-#include "ui/screen/Label.h"
-#include "ui/screen/Picture.h"
+#include "ui/screen/controls/Chooser.h"
+#include "ui/screen/controls/Frame.h"
+#include "ui/screen/controls/Label.h"
+#include "ui/screen/controls/Picture.h"
+#include "ui/screen/form/FormInstances.h"
 
 #include <QRadioButton>
 #include <QScreen>
