@@ -1,6 +1,6 @@
 // The classic look of the battle window's controls, with the program's own application
 // object, under a style override that would paint them otherwise.
-#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/battle/ScriptedRandom.h"
 #include "ui/screen/controls/Label.h"
 #include "ui/screen/controls/List.h"
 #include "ui/windows/FrmBattle.h"

@@ -9,7 +9,7 @@
 //   message.png       a message box of the battle window
 // The look must not depend on the desktop, so the files must come out the same under any
 // style override, platform theme, desktop font and colour scheme.
-#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/battle/ScriptedRandom.h"
 #include "ui/screen/controls/Chooser.h"
 #include "ui/screen/controls/Timer.h"
 #include "ui/screen/desktop/MessageBox.h"

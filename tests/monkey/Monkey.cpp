@@ -1,6 +1,6 @@
 #include "Monkey.h"
 
-#include "tests/support/core/SeededRandom.h"
+#include "tests/support/battle/SeededRandom.h"
 #include "WindowCloser.h"
 
 #include "data/PortraitKey.h"

@@ -5,7 +5,7 @@
 // control kind -" for a control that paints nothing that differs from what lies beneath (kind:
 // see KindOf). With a folder argument it also saves each window's screenshot there as
 // <window>.png.
-#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/battle/ScriptedRandom.h"
 #include "tests/support/screen/Choosing.h"
 #include "ui/screen/controls/Chooser.h"
 #include "ui/screen/controls/Picture.h"

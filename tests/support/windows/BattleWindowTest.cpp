@@ -1,6 +1,6 @@
 #include "tests/support/windows/BattleWindowTest.h"
 
-#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/battle/ScriptedRandom.h"
 #include "tests/support/screen/Choosing.h"
 #include "ui/screen/controls/Chooser.h"
 #include "ui/screen/form/FormInstances.h"

@@ -1,4 +1,4 @@
-#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/battle/ScriptedRandom.h"
 #include "tests/support/screen/Announcements.h"
 #include "tests/support/screen/Choosing.h"
 #include "tests/support/screen/DigitReader.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/FrmBattle.h"
 
 #include "res/Pictures.h"
-#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/battle/ScriptedRandom.h"
 #include "tests/support/screen/Choosing.h"
 #include "tests/support/screen/DigitReader.h"
 #include "tests/support/windows/BattleWindowTest.h"

@@ -2,7 +2,7 @@
 
 #include "battle/Bout.h"
 #include "RecordingBoutView.h"
-#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/battle/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
