@@ -2,7 +2,7 @@
 # Close requests at every message box in a headless sway session, each sway's kill (the
 # compositor's close, as a close button or the desktop's close key sends it): with XWayland
 # off the program runs natively on Wayland, with it on as an X client of sway. See
-# tests/e2e/close_requests.sh.
+# tests/slow/e2e/close_requests.sh.
 # Usage: closing.sh PROGRAM on|off
 set -euo pipefail
 here=$(dirname "$0")

@@ -1,4 +1,4 @@
-# openbox on the Xvfb display of a scenario, and the end-to-end helpers of tests/e2e/lib.sh that
+# openbox on the Xvfb display of a scenario, and the end-to-end helpers of tests/slow/e2e/lib.sh that
 # a window manager changes: keys go to the window openbox has made active, a window is given
 # the keyboard by asking openbox to activate it, and the battle window's client area is found
 # inside openbox's frame.

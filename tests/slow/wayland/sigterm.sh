@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SIGTERM at random moments on native Wayland (a headless sway session with XWayland off): see
-# tests/e2e/terminating.sh.
+# tests/slow/e2e/terminating.sh.
 # Usage: sigterm.sh PROGRAM ROUNDS
 set -euo pipefail
 here=$(dirname "$0")

@@ -1,5 +1,5 @@
 # A headless sway session for the scenarios under Wayland, and the replaceable helpers of
-# tests/e2e/lib.sh (listed at its top) redone for it: windows found in sway's tree, keys typed
+# tests/slow/e2e/lib.sh (listed at its top) redone for it: windows found in sway's tree, keys typed
 # with wtype (a virtual keyboard that brings its own keymap; the session has no pointer), and
 # screenshots taken with grim.
 # sway refuses to run as root: run as root, the session, the program and every client run as

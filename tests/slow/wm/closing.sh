@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Close requests at every message box under a real window manager (openbox on Xvfb), sent as
-# openbox's close box sends them (WM_DELETE_WINDOW): see tests/e2e/close_requests.sh.
+# openbox's close box sends them (WM_DELETE_WINDOW): see tests/slow/e2e/close_requests.sh.
 # Usage: closing.sh PROGRAM CLOSE_WINDOW_HELPER
 set -euo pipefail
 here=$(dirname "$0")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Wayland compositor going away while a message box is open, with the program running
 # natively (a headless sway with XWayland off): see end_session_at_a_box in
-# tests/e2e/terminating.sh.
+# tests/slow/e2e/terminating.sh.
 # Usage: session_end.sh PROGRAM
 set -euo pipefail
 here=$(dirname "$0")

@@ -6,7 +6,7 @@
 # Usage in a scenario:  . lib.sh PROGRAM [CLOSE_WINDOW_HELPER]
 # (the helper that imitates a window's close box, for scenarios that close windows)
 #
-# A desktop session (tests/wayland/session.sh, tests/wm/session.sh) or a scenario may replace
+# A desktop session (tests/slow/wayland/session.sh, tests/slow/wm/session.sh) or a scenario may replace
 # these functions, and only these, keeping what each says it does:
 #   launch_program      starts the program in the background with app_args, its pid in pid
 #   start_program       starts it and waits for the splash, its id in splash
