@@ -16,8 +16,7 @@ int Computer::Choose(const FightState& state)
 
 std::int16_t Computer::ChooseFighter(std::int16_t rowCount)
 {
-    return static_cast<std::int16_t>(
-        std::uniform_int_distribution<int>(0, rowCount - 1)(engine_));
+    return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, rowCount - 1)(engine_));
 }
 
 }  // namespace brawl

@@ -17,8 +17,7 @@ constexpr std::array<std::pair<Level, std::string_view>, 3> Names{{
 
 std::optional<Level> LevelNamed(std::string_view name)
 {
-    const auto found =
-        std::ranges::find(Names, name, &std::pair<Level, std::string_view>::second);
+    const auto found = std::ranges::find(Names, name, &std::pair<Level, std::string_view>::second);
     return found != Names.end() ? std::optional(found->first) : std::nullopt;
 }
 

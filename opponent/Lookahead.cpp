@@ -9,16 +9,16 @@ namespace brawl {
 namespace {
 
 // The race's weights, in hit points a side is worth more (or less) by.
-constexpr double PerWeakenedHit = 40;   // each of one's own hits still halved
-constexpr double PerGuardedMove = 20;   // each of the other's moves still softened
-constexpr double PerTiredMove = 30;     // each own move before the heavy hit lands again
-constexpr double Tempo = 45;            // the mover's move in hand
-constexpr double Spread = 0.35;         // how sure the race is, per sqrt of hit points left
+constexpr double PerWeakenedHit = 40;  // each of one's own hits still halved
+constexpr double PerGuardedMove = 20;  // each of the other's moves still softened
+constexpr double PerTiredMove = 30;    // each own move before the heavy hit lands again
+constexpr double Tempo = 45;           // the mover's move in hand
+constexpr double Spread = 0.35;        // how sure the race is, per sqrt of hit points left
 
 double Standing(const FighterState& fighter)
 {
-    return fighter.points - PerWeakenedHit * fighter.weakened +
-           PerGuardedMove * fighter.guarded - PerTiredMove * fighter.tired;
+    return fighter.points - PerWeakenedHit * fighter.weakened + PerGuardedMove * fighter.guarded -
+           PerTiredMove * fighter.tired;
 }
 
 constexpr std::size_t SeenSize = 1 << 16;

@@ -29,8 +29,8 @@ struct DamageTable {
 
     static std::int16_t Worked(bool heavy, bool weakened, bool guarded, int roll)
     {
-        std::int16_t damage = static_cast<std::int16_t>(
-            (heavy ? Bout::HeavyHitLowest : Bout::PlainHitLowest) + roll);
+        std::int16_t damage =
+            static_cast<std::int16_t>((heavy ? Bout::HeavyHitLowest : Bout::PlainHitLowest) + roll);
         const auto guard = [&] {
             if (guarded)
                 damage = RoundHalfToEven(damage * Bout::GuardFactor);
