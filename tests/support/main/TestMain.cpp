@@ -5,13 +5,15 @@
 
 #define BRAWL_TEST_NONE 0
 #define BRAWL_TEST_GUI 1      // QGuiApplication: pictures without widgets
-#define BRAWL_TEST_WIDGETS 2  // QApplication: widgets
+#define BRAWL_TEST_WIDGETS 2  // QApplication: widgets, read by screen readers as the program's
 #define BRAWL_TEST_PROGRAM 3  // the program's own application: its quit rule, fonts and icon
 
 #if BRAWL_TEST_APPLICATION == BRAWL_TEST_GUI
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #elif BRAWL_TEST_APPLICATION == BRAWL_TEST_WIDGETS
+#include "ui/screen/program/AccessibleInterfaces.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #elif BRAWL_TEST_APPLICATION == BRAWL_TEST_PROGRAM
@@ -27,6 +29,9 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     TestApplication app(argc, argv);
+#endif
+#if BRAWL_TEST_APPLICATION == BRAWL_TEST_WIDGETS
+    brawl::AccessibleInterfaces::Install();
 #endif
     return RUN_ALL_TESTS();
 }

@@ -2,9 +2,10 @@
 
 #include "brawl/Version.h"
 #include "res/Pictures.h"
-#include "ui/screen/desktop/ClassicStyle.h"
 #include "ui/screen/design/Fonts.h"
+#include "ui/screen/desktop/ClassicStyle.h"
 #include "ui/screen/form/WindowRegistry.h"
+#include "ui/screen/program/AccessibleInterfaces.h"
 
 #include <QToolTip>
 
@@ -32,6 +33,7 @@ Application::Application(int& argc, char** argv)
     setQuitOnLastWindowClosed(false);
     WindowRegistry::WhenEmpty([] { QCoreApplication::exit(0); });
     TakeNothingFromTheDesktop();
+    AccessibleInterfaces::Install();
 }
 
 void Application::TakeNothingFromTheDesktop()
