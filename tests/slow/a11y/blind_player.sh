@@ -71,7 +71,7 @@ for _ in $(seq 60); do
     count[turn]=$((count[turn] + 1))
     lines=$(history | wc -l)
     keys "$([ "$turn" = 1 ] && echo "$move" || echo "${player2_keys[$((move - 1))]}")"
-    tries 100 eval '[ "$(history | wc -l)" -gt "$lines" ]' || fail "player $turn's move made no line"
+    poll 100 eval '[ "$(history | wc -l)" -gt "$lines" ]' || fail "player $turn's move made no line"
     sentence=$(history | tail -n 1)
     expect "$sentence"
     other=$((3 - turn))
@@ -79,7 +79,7 @@ for _ in $(seq 60); do
     hit_or_knockout() {
         said_after "$mark" "Player $other hit points" || said_after "$mark" "GAME OVER!"
     }
-    tries 100 hit_or_knockout \
+    poll 100 hit_or_knockout \
         || fail "after \"$sentence\" Orca said neither hit points nor a knock-out"
     if said_after "$mark" "GAME OVER!"; then
         expect "alert"
@@ -127,7 +127,7 @@ expect "Character Profiles"
 
 # The battle window's close box (Alt+F4 through openbox) ends the program.
 keys alt+F4
-tries 100 eval '! kill -0 "$pid" 2>/dev/null' || fail "the program still runs after Alt+F4"
+poll 100 eval '! kill -0 "$pid" 2>/dev/null' || fail "the program still runs after Alt+F4"
 status=0
 wait "$pid" || status=$?
 pid=

@@ -14,6 +14,7 @@ import subprocess
 import sys
 
 import pyatspi
+from accessible_tree import program, walk
 from gi.repository import GLib
 
 window_id = sys.argv[1]
@@ -25,23 +26,11 @@ def fail(message):
     sys.exit(1)
 
 
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "brawlQuasar":
-            return app
-    fail("the program is not on the accessibility bus")
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
 def battle_window():
-    for window in application():
+    app = program()
+    if app is None:
+        fail("the program is not on the accessibility bus")
+    for window in app:
         if window is not None and window.name == "brawlQuasar":
             return window
     fail("no battle window in the accessible tree")

@@ -1,28 +1,10 @@
 // Asks a top-level window to close as a window manager does when its close box is clicked:
 // a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW. Needed where no window manager
 // runs (Xvfb). Usage: close_window WINDOW_ID (decimal or 0x hexadecimal).
-#include <xcb/xcb.h>
+#include "tests/support/x11/DeleteWindowMessage.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-
-namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (reply == nullptr)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,13 +19,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "close_window: cannot connect to the display\n");
         return 1;
     }
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = static_cast<xcb_window_t>(id);
-    event.type = Atom(connection, "WM_PROTOCOLS");
-    event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_client_message_event_t event =
+        brawl::DeleteWindowMessage(connection, static_cast<xcb_window_t>(id));
     const xcb_void_cookie_t sent =
         xcb_send_event_checked(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
                                reinterpret_cast<const char*>(&event));

@@ -50,16 +50,7 @@ fail() {
     exit 1
 }
 
-# Runs the command $2... every 0.1 s until it succeeds, at most $1 times.
-poll() {
-    local times=$1
-    shift
-    for _ in $(seq "$times"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$e2e_dir/../poll.sh"
 wait_until() { poll 100 "$@"; }   # for at most 10 s
 wait_briefly() { poll 20 "$@"; }  # for at most 2 s
 

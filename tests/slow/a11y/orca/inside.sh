@@ -30,8 +30,8 @@ speech-dispatcher --run-single --timeout 0 --config-dir "$config" \
 export SPEECHD_ADDRESS=unix_socket:$socket
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-tries 100 wm_running || fail "openbox did not start"
-tries 100 test -S "$socket" || fail "speech-dispatcher did not start (see $out/speechd)"
+poll 100 wm_running || fail "openbox did not start"
+poll 100 test -S "$socket" || fail "speech-dispatcher did not start (see $out/speechd)"
 
 # Orca's settings: its own defaults, none of the user's.
 export ORCA_PREFS_DIR=$XDG_DATA_HOME/orca

@@ -1,16 +1,7 @@
 # What Orca said, for tests inside session.sh: its speech log has one line per utterance,
 # "HH:MM:SS.mmm SPEECH OUTPUT: 'text'". Sourced.
 
-# Runs the command $2... every 0.1 s until it succeeds, at most $1 times.
-tries() {
-    local times=$1
-    shift
-    for _ in $(seq "$times"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../../poll.sh"
 
 # The number of utterances so far: said_since and wait_said look only after such a mark.
 speech_mark() { wc -l <"$ORCA_SPEECH_LOG"; }
@@ -32,4 +23,4 @@ said_after() {
 }
 
 # Waits, at most $1 tries of 0.1 s, until Orca has said $2 after mark ${3:-0}.
-wait_said() { tries "$1" said_after "${3:-0}" "$2"; }
+wait_said() { poll "$1" said_after "${3:-0}" "$2"; }
