@@ -190,6 +190,7 @@ TEST_F(BattleWindow, ChoosingAFighterShowsItsMoveListAndPortraitOrHidesThePortra
             EXPECT_EQ(portrait.Pixmap().toImage(), Pictures::ByName(QString(c.picture)).toImage());
         }
         EXPECT_EQ(portrait.size(), c.size);
+        // The portraits' places in the battle window's design, in pixels: checked as such.
         EXPECT_EQ(portrait.pos(),
                   c.portrait == std::string("ImgChar01") ? QPoint(8, 112) : QPoint(416, 112));
     }

@@ -97,6 +97,7 @@ TEST_F(ProfileViewer, OpensCentredBorderlessWithTheTwentyNamesSortedAndNothingCh
     const auto& portrait = window->Control<Picture>("ImgProfilePic");
     EXPECT_TRUE(portrait.isVisible());
     EXPECT_TRUE(portrait.Pixmap().isNull());
+    // The portrait's place and size in the profile viewer's design, in pixels: checked as such.
     EXPECT_EQ(portrait.geometry(), QRect(16, 16, 201, 465));
 }
 

@@ -84,6 +84,8 @@ struct ClickCase {
     bool opens;
 };
 
+// The frame's and the margin's points are picked by hand, in the splash design's pixels, clear
+// of every label.
 TEST_F(Splash, ClickOnTheMarginOrTheFrameOpensTheBattleWindowButOnALabelDoesNothing)
 {
     const ClickCase cases[] = {
