@@ -137,6 +137,10 @@ class Checker:
         """Where the file the compiler opened really lies: ("layer", name), ("test", folder),
         ("qt", None), ("system", None) or ("outside", None) for anything else."""
         real = pathlib.Path(os.path.realpath(self.build / opened))
+        if not real.exists():
+            # Ninja keeps paths with ".." taken out as text, so "data/../battle/X.h" behind an
+            # include root's link is recorded as a path that leads nowhere.
+            return "outside", "no such file: a '..' after a link of an include root"
         for tree in (self.build, self.source):  # the build folder may lie in the checkout
             if real.is_relative_to(tree):
                 relative = real.relative_to(tree).as_posix()
