@@ -1,139 +1,203 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a header from a layer above its own.
+"""Fails when a compiled file opened a header from a layer above its own.
+
+It reads what the compiler itself recorded, not the text of the includes: for every object
+file of a Ninja build, tests included, the list of every file the compiler opened to make it
+(`ninja -t deps`, kept from the compiler's dependency files). Each opened file is followed to
+where it really lies, through the include roots' links and any "..", and mapped to its layer,
+so no spelling of an include (a macro, a digraph, a comment or a line break inside it, a path
+out of the checkout and back in, #include_next, any file ending) changes the verdict.
 
 The layers, bottom up: data (the tables), battle (the rules), opponent (the computer player),
-res (the pictures and fonts), ui/screen (screen services over Qt), ui/windows (the game's
-windows), app (program start). A file may include headers of its own layer and of the layers
-its layer builds on; the rules and the computer player (data, battle, opponent) include no Qt
-header at all. The tests belong to the layer they test (TESTS)
-and follow the same rule. Every include counts: quoted or angled, spelt from the repository
-root or relative to the file ("../battle/Bout.h"). A Qt header is told by where it lives
-under Qt's headers folder, so lower-case ones (<qglobal.h>) count too.
+res (the pictures and fonts), ui/screen (screen services over Qt, itself in rooms: access,
+design, desktop, controls, form, program), ui/windows (the game's windows), app (program
+start); res/generator, the program that draws the pictures, stands apart. A file may open headers of its own layer and of the layers below it; the rules and the
+computer player (data, battle, opponent) open no Qt header at all. A header outside the
+checkout and its build folder must be a system one (the standard library, Qt, GoogleTest).
 
-Usage: check_layers.py REPOSITORY_ROOT QT_HEADERS_FOLDER
+Usage: check_layers.py BUILD_FOLDER SOURCE_FOLDER QT_HEADERS_FOLDER
 """
 import os
 import pathlib
-import re
+import subprocess
 import sys
 
-# Each layer's folder and the layers (by folder) whose headers its files may include. The
-# generated version header ("brawl/Version.h") counts as a layer of its own at the bottom.
-ALLOWED = {
-    "data": {"data"},
-    "battle": {"battle", "data"},
-    "opponent": {"opponent", "battle", "data"},
-    "res": {"res", "data"},
-    "ui/screen": {"ui/screen", "res", "brawl"},
-    "ui/windows": {"ui/windows", "ui/screen", "opponent", "battle", "data", "res", "brawl"},
-    "app": {"app", "ui/windows", "ui/screen", "opponent", "brawl"},
+# Each layer's folder and the layers (by folder) it builds on directly; a file may open the
+# headers of every layer reached from its own through this table. The generated version
+# header (generated/brawl/Version.h in the build folder) is the layer "brawl" at the bottom.
+BUILDS_ON = {
+    "brawl": set(),
+    "data": set(),
+    "battle": {"data"},
+    "opponent": {"battle"},
+    "res/generator": {"data"},
+    "res": {"data"},
+    # The screen services' rooms, bottom up; "ui/screen" itself is the library as a whole.
+    "ui/screen/access": set(),
+    "ui/screen/design": set(),
+    "ui/screen/desktop": {"ui/screen/design", "brawl"},
+    "ui/screen/controls": {"ui/screen/access", "ui/screen/desktop"},
+    "ui/screen/form": {"ui/screen/controls", "res"},
+    "ui/screen/program": {"ui/screen/form", "res", "brawl"},
+    "ui/screen": {"ui/screen/program"},
+    "ui/windows": {"ui/screen", "opponent", "battle", "res"},
+    "app": {"ui/windows", "brawl"},
+    # The benchmarks time the rules and the whole program.
+    "bench": {"app"},
 }
 # The layers that are the rules of the game: the C++ standard library only.
 NO_QT = {"data", "battle", "opponent"}
-# The test folders and the layer each one tests. Every C++ file under tests/ must sit in one
-# of them, so that a new folder cannot escape the check.
+# The test folders and the layers each one tests. Every object built from tests/ must come
+# from one of them, so that a new folder cannot escape the check.
 TESTS = {
-    "tests/support/core": "battle",
-    "tests/core": "battle",
-    "tests/fuzz": "battle",
-    "tests/opponent": "opponent",
-    "tests/res": "res",
-    "tests/support/screen": "ui/screen",
-    "tests/ui/screen": "ui/screen",
-    "tests/wayland": "ui/screen",
-    "tests/x11": "ui/screen",
-    "tests/support/windows": "ui/windows",
-    "tests/ui/windows": "ui/windows",
-    "tests/look": "ui/windows",
-    "tests/scale": "ui/windows",
-    "tests/monkey": "ui/windows",
-    "tests/valgrind": "ui/windows",
-    "tests/layout": "ui/windows",
-    "tests/app": "app",
-    "tests/e2e": "app",
+    "tests/support/battle": {"battle"},
+    "tests/support/main": {"ui/screen/program"},
+    "tests/support/x11": {"ui/screen"},
+    "tests/data": {"data"},
+    "tests/battle": {"battle"},
+    "tests/slow/fuzz": {"battle"},
+    "tests/opponent": {"opponent"},
+    "tests/res": {"res", "res/generator"},
+    "tests/support/screen": {"ui/screen"},
+    "tests/ui/screen": {"ui/screen"},
+    "tests/slow/wayland": {"ui/screen"},
+    "tests/slow/x11": {"ui/screen"},
+    "tests/support/windows": {"ui/windows"},
+    "tests/ui/windows": {"ui/windows"},
+    "tests/slow/look": {"ui/windows"},
+    "tests/slow/scale": {"ui/windows"},
+    "tests/slow/monkey": {"ui/windows"},
+    "tests/slow/valgrind": {"ui/windows"},
+    "tests/layout": {"ui/windows"},
+    "tests/app": {"app"},
+    "tests/slow/e2e": {"app"},
 }
+# Where a generated file of the build folder belongs, besides the folder it is generated in.
+GENERATED = {"generated/brawl": "brawl"}
+# The system's headers: the compiler's, the standard library's, Qt's and other libraries'.
+SYSTEM = ("/usr/include/", "/usr/lib/", "/usr/local/include/")
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
-SOURCES = (".h", ".cpp")
 
-
-def folder_of(path, table):
-    """The longest folder of `table` that holds the repository path, or None."""
-    for folder in sorted(table, key=len, reverse=True):
+def folder_of(path, folders):
+    """The longest of `folders` that holds the relative path, or None."""
+    for folder in sorted(folders, key=len, reverse=True):
         if path == folder or path.startswith(folder + "/"):
             return folder
     return None
 
 
-def layer_of(path):
-    """The layer a repository path belongs to (a test folder counts as the layer it tests)."""
-    test = folder_of(path, TESTS)
-    return TESTS[test] if test else folder_of(path, ALLOWED)
+def below(layers):
+    """The layers `layers` stand on, themselves included."""
+    reached, todo = set(), list(layers)
+    while todo:
+        layer = todo.pop()
+        if layer not in reached:
+            reached.add(layer)
+            todo.extend(BUILDS_ON[layer])
+    return reached
+
+
+def ninja(build, *tool):
+    """The output of a ninja tool run in the build folder."""
+    return subprocess.run(["ninja", "-C", str(build), "-t", *tool], check=True,
+                          capture_output=True, text=True).stdout
+
+
+def compiled_objects(build):
+    """Every object file the build makes from C or C++ source."""
+    objects = set()
+    for line in ninja(build, "targets", "all").splitlines():
+        output, _, rule = line.rpartition(": ")
+        if rule.startswith(("CXX_COMPILER", "C_COMPILER")):
+            objects.add(output)
+    return objects
+
+
+def recorded_deps(build):
+    """Each object's files as the compiler opened them, its source first."""
+    deps, current = {}, None
+    for line in ninja(build, "deps").splitlines():
+        if not line.strip():
+            current = None
+        elif not line.startswith(" "):
+            current = line.split(": #deps")[0]
+            deps[current] = [] if "(VALID)" in line else None
+        elif current is not None and deps[current] is not None:
+            deps[current].append(line.strip())
+    return deps
 
 
 class Checker:
-    def __init__(self, root, qt_headers):
-        self.root = root
+    def __init__(self, build, source, qt_headers):
+        self.build = build
+        self.source = source
         self.qt_headers = qt_headers
-        # Qt's module folders (QtCore, QtGui, ...): a header directly in one of them is Qt's.
-        self.qt_modules = [p for p in qt_headers.iterdir() if p.is_dir()]
-        # The first folder of a spelling that names the repository's own headers.
-        self.own = {p.name for p in root.iterdir() if p.is_dir()} | {"brawl"}
 
-    def is_qt(self, header):
-        """Whether `header`, as included, is one of Qt's (<QString>, <qglobal.h>,
-        <QtCore/qstring.h>)."""
-        if header.startswith("Q") or (self.qt_headers / header).is_file():
-            return True
-        return any((module / header).is_file() for module in self.qt_modules)
+    def place(self, opened):
+        """Where the file the compiler opened really lies: ("layer", name), ("test", folder),
+        ("qt", None), ("system", None) or ("outside", None) for anything else."""
+        real = pathlib.Path(os.path.realpath(self.build / opened))
+        if not real.exists():
+            # Ninja keeps paths with ".." taken out as text, so "data/../battle/X.h" behind an
+            # include root's link is recorded as a path that leads nowhere.
+            return "outside", "no such file: a '..' after a link of an include root"
+        for tree in (self.build, self.source):  # the build folder may lie in the checkout
+            if real.is_relative_to(tree):
+                relative = real.relative_to(tree).as_posix()
+                generated = folder_of(relative, GENERATED)
+                if tree == self.build and generated:
+                    return "layer", GENERATED[generated]
+                test = folder_of(relative, TESTS)
+                if test:
+                    return "test", test
+                layer = folder_of(relative, BUILDS_ON)
+                return ("layer", layer) if layer else ("outside", relative)
+        if real.is_relative_to(self.qt_headers):
+            return "qt", None
+        if str(real).startswith(SYSTEM):
+            return "system", None
+        return "outside", str(real)
 
-    def target(self, source, header, quoted):
-        """The repository path `header` names from `source`, or None for a system header.
-        A quoted include is looked up beside the file first, as the compiler does."""
-        if quoted:
-            beside = os.path.normpath(os.path.join(os.path.dirname(source), header))
-            if not beside.startswith("..") and (self.root / beside).is_file():
-                return beside
-        if header.split("/")[0] in self.own:
-            return os.path.normpath(header)
-        return None
+    def layers_of(self, kind, name):
+        """The layers a source file's place stands for."""
+        return TESTS[name] if kind == "test" else {name}
 
     def violations(self):
-        """Yields one line for every include that reaches outside the file's layers."""
-        for source in sorted(self.root.rglob("*")):
-            if source.suffix not in SOURCES or not source.is_file():
+        """Yields one line for every object not yet built and every header it may not open."""
+        deps = recorded_deps(self.build)
+        for obj in sorted(compiled_objects(self.build)):
+            files = deps.get(obj)
+            if not files:
+                yield f"{obj}: no record of what the compiler opened (build everything first)"
                 continue
-            relative = source.relative_to(self.root).as_posix()
-            # Build folders kept in the tree (build*/, as .gitignore has them) are no source.
-            if relative.split("/")[0].startswith("build"):
+            kind, name = self.place(files[0])
+            if kind not in ("layer", "test"):
+                yield f"{obj}: built from {files[0]}, which belongs to no layer in check_layers.py"
                 continue
-            layer = layer_of(relative)
-            if layer is None:
-                if relative.startswith("tests/"):
-                    yield f"{relative}: a test folder with no layer in check_layers.py TESTS"
-                continue
-            text = source.read_text(encoding="utf-8")
-            for quoted, angled in INCLUDE.findall(text):
-                header = quoted or angled
-                spelt = f'"{header}"' if quoted else f"<{header}>"
-                path = self.target(relative, header, bool(quoted))
-                if path is not None:
-                    reached = layer_of(path) or path.split("/")[0]
-                    if reached not in ALLOWED[layer]:
-                        yield f"{relative}: #include {spelt} reaches the layer {reached}"
-                elif layer in NO_QT and self.is_qt(header):
-                    yield f"{relative}: #include {spelt} brings Qt into the rules"
+            own = self.layers_of(kind, name)
+            allowed = below(own)
+            for opened in files[1:]:
+                where, what = self.place(opened)
+                if where == "qt" and own & NO_QT:
+                    yield f"{files[0]}: opened {opened}, bringing Qt into the rules"
+                elif where == "outside":
+                    yield f"{files[0]}: opened {opened}, which lies outside every layer ({what})"
+                elif where == "test" and kind == "layer":
+                    yield f"{files[0]}: opened {opened}, a file of the tests"
+                elif where in ("layer", "test") and not self.layers_of(where, what) <= allowed:
+                    yield f"{files[0]}: opened {opened}, of the layer {what}, above its own"
 
 
 def main():
-    root = pathlib.Path(sys.argv[1]).resolve()
-    found = list(Checker(root, pathlib.Path(sys.argv[2])).violations())
+    build, source, qt_headers = (pathlib.Path(a).resolve() for a in sys.argv[1:4])
+    found = sorted(set(Checker(build, source, qt_headers).violations()))
     for line in found:
         print(line)
     if found:
-        print(f"{len(found)} file(s) or include(s) outside the layers")
+        print(f"{len(found)} header(s) opened outside the layers")
         return 1
-    print("every include stays within its layer or below")
+    print(f"each of the {len(compiled_objects(build))} compiled files opened only headers of its "
+          "own layer or below")
     return 0
 
 

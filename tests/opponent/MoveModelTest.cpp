@@ -2,8 +2,8 @@
 #include "battle/Bout.h"
 #include "opponent/FightState.h"
 #include "opponent/Level.h"
-#include "tests/support/core/RecordingBoutView.h"
-#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/battle/RecordingBoutView.h"
+#include "tests/support/battle/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "battle/Bout.h"
 #include "battle/BoutView.h"
 #include "battle/RandomSource.h"
-#include "ui/screen/Form.h"
+#include "ui/screen/form/Form.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,9 +3,9 @@
 #include "data/PortraitKey.h"
 #include "data/ProfileText.h"
 #include "res/Pictures.h"
-#include "ui/screen/Chooser.h"
-#include "ui/screen/Label.h"
-#include "ui/screen/Picture.h"
+#include "ui/screen/controls/Chooser.h"
+#include "ui/screen/controls/Label.h"
+#include "ui/screen/controls/Picture.h"
 
 #include <QKeyEvent>
 #include <QStringList>

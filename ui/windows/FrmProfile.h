@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ProfileTable.h"
-#include "ui/screen/Form.h"
+#include "ui/screen/form/Form.h"
 
 namespace brawl {
 

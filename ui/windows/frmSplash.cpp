@@ -1,8 +1,8 @@
 #include "ui/windows/frmSplash.h"
 
 #include "brawl/Version.h"
-#include "ui/screen/FormInstances.h"
-#include "ui/screen/Label.h"
+#include "ui/screen/controls/Label.h"
+#include "ui/screen/form/FormInstances.h"
 #include "ui/windows/FrmBattle.h"
 
 namespace brawl {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screen/Form.h"
+#include "ui/screen/form/Form.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "tests/support/screen/Announcements.h"
 
-#include "ui/screen/Form.h"
+#include "ui/screen/form/Form.h"
 
 namespace brawl {
 

@@ -1,6 +1,6 @@
 #include "tests/support/screen/Choosing.h"
 
-#include "ui/screen/Chooser.h"
+#include "ui/screen/controls/Chooser.h"
 
 #include <QAbstractItemView>
 #include <QTest>

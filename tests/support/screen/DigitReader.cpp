@@ -1,8 +1,8 @@
 #include "tests/support/screen/DigitReader.h"
 
 #include "res/Pictures.h"
-#include "ui/screen/Form.h"
-#include "ui/screen/Picture.h"
+#include "ui/screen/controls/Picture.h"
+#include "ui/screen/form/Form.h"
 
 namespace brawl {
 

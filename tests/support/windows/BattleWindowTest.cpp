@@ -1,9 +1,9 @@
 #include "tests/support/windows/BattleWindowTest.h"
 
-#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/battle/ScriptedRandom.h"
 #include "tests/support/screen/Choosing.h"
-#include "ui/screen/Chooser.h"
-#include "ui/screen/FormInstances.h"
+#include "ui/screen/controls/Chooser.h"
+#include "ui/screen/form/FormInstances.h"
 #include "ui/windows/FrmProfile.h"
 #include "ui/windows/PlayerKeys.h"
 

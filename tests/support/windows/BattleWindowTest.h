@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/screen/Form.h"
-#include "ui/screen/MessageBox.h"
+#include "ui/screen/desktop/MessageBox.h"
+#include "ui/screen/form/Form.h"
 #include "ui/windows/FrmBattle.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 // Runs with a font configuration that lists no system fonts, as on a system without
 // Liberation Sans: every face the windows ask for must come from the bundle.
-#include "ui/screen/Fonts.h"
+#include "ui/screen/design/Fonts.h"
 
 #include <QFontDatabase>
 #include <QRawFont>

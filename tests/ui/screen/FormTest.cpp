@@ -1,9 +1,9 @@
-#include "ui/screen/Form.h"
-#include "ui/screen/Chooser.h"
-#include "ui/screen/FormInstances.h"
-#include "ui/screen/Frame.h"
-#include "ui/screen/Label.h"
-#include "ui/screen/WindowRegistry.h"
+#include "ui/screen/form/Form.h"
+#include "ui/screen/controls/Chooser.h"
+#include "ui/screen/controls/Frame.h"
+#include "ui/screen/controls/Label.h"
+#include "ui/screen/form/FormInstances.h"
+#include "ui/screen/form/WindowRegistry.h"
 
 #include <QKeyEvent>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "ui/screen/Form.h"
-#include "ui/screen/FormInstances.h"
-#include "ui/screen/WindowRegistry.h"
+#include "ui/screen/form/Form.h"
+#include "ui/screen/form/FormInstances.h"
+#include "ui/screen/form/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QTimer>

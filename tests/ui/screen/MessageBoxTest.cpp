@@ -1,6 +1,6 @@
-#include "ui/screen/MessageBox.h"
-#include "ui/screen/Form.h"
-#include "ui/screen/Timer.h"
+#include "ui/screen/desktop/MessageBox.h"
+#include "ui/screen/controls/Timer.h"
+#include "ui/screen/form/Form.h"
 
 #include <QAbstractButton>
 #include <QApplication>

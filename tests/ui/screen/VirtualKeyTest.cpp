@@ -1,4 +1,4 @@
-#include "ui/screen/VirtualKey.h"
+#include "ui/screen/desktop/VirtualKey.h"
 
 #include <QKeyEvent>
 

@@ -1,17 +1,17 @@
 #include "ui/windows/FrmBattle.h"
 
 #include "res/Pictures.h"
-#include "tests/support/core/ScriptedRandom.h"
+#include "tests/support/battle/ScriptedRandom.h"
 #include "tests/support/screen/Choosing.h"
 #include "tests/support/screen/DigitReader.h"
 #include "tests/support/windows/BattleWindowTest.h"
-#include "ui/screen/Chooser.h"
-#include "ui/screen/FormInstances.h"
-#include "ui/screen/Label.h"
-#include "ui/screen/MessageBox.h"
-#include "ui/screen/Picture.h"
-#include "ui/screen/Rectangle.h"
-#include "ui/screen/Timer.h"
+#include "ui/screen/controls/Chooser.h"
+#include "ui/screen/controls/Label.h"
+#include "ui/screen/controls/Picture.h"
+#include "ui/screen/controls/Rectangle.h"
+#include "ui/screen/controls/Timer.h"
+#include "ui/screen/desktop/MessageBox.h"
+#include "ui/screen/form/FormInstances.h"
 #include "ui/windows/FrmProfile.h"
 #include "ui/windows/PlayerKeys.h"
 
@@ -190,6 +190,7 @@ TEST_F(BattleWindow, ChoosingAFighterShowsItsMoveListAndPortraitOrHidesThePortra
             EXPECT_EQ(portrait.Pixmap().toImage(), Pictures::ByName(QString(c.picture)).toImage());
         }
         EXPECT_EQ(portrait.size(), c.size);
+        // The portraits' places in the battle window's design, in pixels: checked as such.
         EXPECT_EQ(portrait.pos(),
                   c.portrait == std::string("ImgChar01") ? QPoint(8, 112) : QPoint(416, 112));
     }

@@ -2,11 +2,11 @@
 
 #include "data/ProfileTable.h"
 #include "res/Pictures.h"
-#include "ui/screen/Chooser.h"
-#include "ui/screen/FormInstances.h"
-#include "ui/screen/Frame.h"
-#include "ui/screen/Label.h"
-#include "ui/screen/Picture.h"
+#include "ui/screen/controls/Chooser.h"
+#include "ui/screen/controls/Frame.h"
+#include "ui/screen/controls/Label.h"
+#include "ui/screen/controls/Picture.h"
+#include "ui/screen/form/FormInstances.h"
 
 #include <QRadioButton>
 #include <QScreen>
@@ -97,6 +97,7 @@ TEST_F(ProfileViewer, OpensCentredBorderlessWithTheTwentyNamesSortedAndNothingCh
     const auto& portrait = window->Control<Picture>("ImgProfilePic");
     EXPECT_TRUE(portrait.isVisible());
     EXPECT_TRUE(portrait.Pixmap().isNull());
+    // The portrait's place and size in the profile viewer's design, in pixels: checked as such.
     EXPECT_EQ(portrait.geometry(), QRect(16, 16, 201, 465));
 }
 

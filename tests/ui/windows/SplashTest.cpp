@@ -1,9 +1,9 @@
 #include "ui/windows/frmSplash.h"
 
-#include "ui/screen/FormInstances.h"
-#include "ui/screen/Frame.h"
-#include "ui/screen/Label.h"
-#include "ui/screen/WindowRegistry.h"
+#include "ui/screen/controls/Frame.h"
+#include "ui/screen/controls/Label.h"
+#include "ui/screen/form/FormInstances.h"
+#include "ui/screen/form/WindowRegistry.h"
 #include "ui/windows/FrmBattle.h"
 
 #include <QScreen>
@@ -84,6 +84,8 @@ struct ClickCase {
     bool opens;
 };
 
+// The frame's and the margin's points are picked by hand, in the splash design's pixels, clear
+// of every label.
 TEST_F(Splash, ClickOnTheMarginOrTheFrameOpensTheBattleWindowButOnALabelDoesNothing)
 {
     const ClickCase cases[] = {

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# A blind player with Orca, by keyboard alone, checked by what Orca says (run inside
+# orca/session.sh). The game is started with --no-keypad: Orca's default keyboard layout keeps
+# the keypad for itself, so player 2 moves with 7, 8, 9 and 0. Orca must say: the splash's name
+# and that a key goes on; the choosers' purposes and each fighter the arrow keys choose; after
+# START every move's sentence and then the hit points it changed; the knock-out and
+# "Game Over." boxes with their texts; in Orca's flat review the remaining time, the hit points,
+# whose turn it is and the last move, in words; the profile viewer's name and a profile when a
+# fighter is chosen there. Escape closes the viewer, and the battle window's close ends the
+# program.
+# Usage: blind_player.sh PROGRAM
+set -euo pipefail
+app=${1:?usage: blind_player.sh PROGRAM}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/orca/said.sh"
+python=/usr/bin/python3
+
+pid=
+finish() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
+trap finish EXIT
+fail() {
+    printf 'FAIL: %s\n--- what Orca said last:\n' "$*" >&2
+    said_since "$(($(speech_mark) > 40 ? $(speech_mark) - 40 : 0))" >&2
+    exit 1
+}
+# Waits until Orca has said $1 since the last mark; quotes it in the log.
+expect() {
+    wait_said 100 "$1" "$mark" || fail "Orca did not say \"$1\""
+    printf 'Orca said: %s\n' "$1"
+}
+# Presses the keys $@ in the window with the keyboard, after a new mark.
+keys() {
+    mark=$(speech_mark)
+    xdotool key --delay 100 "$@"
+}
+history() { "$python" "$here/history.py"; }
+
+mark=$(speech_mark)
+"$app" --no-keypad 2>"$BRAWL_ORCA_OUT/program.log" &
+pid=$!
+expect "brawlQuasar"
+expect "Press any key to go on"
+
+keys a
+expect "START"
+
+# The choosers say their purpose; Down chooses the next fighter, and Orca says it.
+keys Tab
+expect "Fighter 2"
+keys Down
+expect "Ash"
+keys Down
+expect "Brock"
+keys Tab
+expect "Fighter 1"
+keys Down
+expect "Ash"
+# Back to START and press it: the hit points are announced.
+keys shift+Tab shift+Tab
+expect "START"
+keys space
+expect "Player 1 hit points: 600"
+expect "Player 2 hit points: 600"
+
+# Hard whenever the cool-down allows, plainly in between; player 2 on 7, 8, 9 and 0.
+player2_keys=(7 8 9 0)
+moves=(3 1 1)
+turn=1 count=(0 0 0) knocked_out=
+for _ in $(seq 60); do
+    move=${moves[$((count[turn] % 3))]}
+    count[turn]=$((count[turn] + 1))
+    lines=$(history | wc -l)
+    keys "$([ "$turn" = 1 ] && echo "$move" || echo "${player2_keys[$((move - 1))]}")"
+    poll 100 eval '[ "$(history | wc -l)" -gt "$lines" ]' || fail "player $turn's move made no line"
+    sentence=$(history | tail -n 1)
+    expect "$sentence"
+    other=$((3 - turn))
+    # A hit: the other's hit points, or first the knock-out box.
+    hit_or_knockout() {
+        said_after "$mark" "Player $other hit points" || said_after "$mark" "GAME OVER!"
+    }
+    poll 100 hit_or_knockout \
+        || fail "after \"$sentence\" Orca said neither hit points nor a knock-out"
+    if said_after "$mark" "GAME OVER!"; then
+        expect "alert"
+        expect "GAME OVER! $([ "$turn" = 1 ] && echo Ash || echo Brock) WINS!!!"
+        # Dismissed, the move goes on to the loser's readout; the next tick ends the fight.
+        keys Return
+        expect "Player $other hit points: 0"
+        expect "Game Over"
+        knocked_out=$other
+        break
+    fi
+    printf 'Orca said: %s\n' "$(said_since "$mark" | grep -F "Player $other hit points" | tail -n 1)"
+    turn=$other
+done
+[ -n "$knocked_out" ] || fail "no knock-out after 60 moves"
+keys Return
+expect "Fight history"
+
+# Orca's flat review (keypad minus, then Insert+keypad 7 to the top and keypad 9 line by line)
+# reads the readouts in words and the last move's sentence.
+keys KP_Subtract
+review=$mark
+expect "Entering flat review"
+keys Insert+KP_Home
+for _ in $(seq 16); do
+    keys KP_Page_Up
+    sleep 0.2
+done
+mark=$review
+expect "Remaining time: 0:00"
+expect "Player $knocked_out hit points: 0"
+expect "'s turn"
+expect "$sentence"
+
+# The profile viewer: from the fight history, Tab reaches "Character Profiles".
+keys Tab
+expect "Character Profiles"
+keys space
+expect "Character Profiles"
+expect "Fighter"
+keys Down
+expect "Age: 11 years"
+keys Escape
+expect "Character Profiles"
+
+# The battle window's close box (Alt+F4 through openbox) ends the program.
+keys alt+F4
+poll 100 eval '! kill -0 "$pid" 2>/dev/null' || fail "the program still runs after Alt+F4"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"

@@ -1,0 +1,26 @@
+# What Orca said, for tests inside session.sh: its speech log has one line per utterance,
+# "HH:MM:SS.mmm SPEECH OUTPUT: 'text'". Sourced.
+
+. "$(dirname "${BASH_SOURCE[0]}")/../../poll.sh"
+
+# The number of utterances so far: said_since and wait_said look only after such a mark.
+speech_mark() { wc -l <"$ORCA_SPEECH_LOG"; }
+
+# Prints the utterances after mark $1, one a line, as Orca said them: runs of blanks made one
+# and a trailing period (which Orca adds) dropped.
+said_since() {
+    tail -n +"$(($1 + 1))" "$ORCA_SPEECH_LOG" \
+        | sed -n "s/^[^ ]* SPEECH OUTPUT: '\(.*\)'$/\1/p" \
+        | sed 's/  */ /g; s/ *$//; s/\.$//'
+}
+
+# Whether Orca said an utterance containing $2 (a fixed string, compared as said_since prints
+# it) after mark $1.
+said_after() {
+    local text
+    text=$(sed 's/  */ /g; s/\.$//' <<<"$2")
+    said_since "$1" | grep -qF -- "$text"
+}
+
+# Waits, at most $1 tries of 0.1 s, until Orca has said $2 after mark ${3:-0}.
+wait_said() { poll "$1" said_after "${3:-0}" "$2"; }
