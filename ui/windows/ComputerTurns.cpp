@@ -12,6 +12,11 @@ namespace {
 
 std::optional<Level> chosenLevel;
 
+// An answer is not thought out in the last ClearOfTickMs before a clock tick (a decision takes
+// up to about 100 ms, more on a busy machine), but AfterTickMs after it.
+constexpr int ClearOfTickMs = 250;
+constexpr int AfterTickMs = 50;
+
 }  // namespace
 
 void ComputerTurns::SetLevel(std::optional<Level> level)
@@ -24,25 +29,25 @@ std::optional<Level> ComputerTurns::ChosenLevel()
     return chosenLevel;
 }
 
-ComputerTurns::ComputerTurns(QObject& window, Level level, const Bout& bout,
+ComputerTurns::ComputerTurns(QObject& window, Level level, const Bout& bout, const QTimer& clock,
                              std::function<bool()> fightRuns,
                              std::function<void(std::int16_t keyCode)> press)
     : QObject(&window),
       computer_(level, std::random_device()()),
       bout_(bout),
+      clock_(clock),
       fightRuns_(std::move(fightRuns)),
       press_(std::move(press)),
       delay_(this)
 {
     delay_.setObjectName(QStringLiteral("tmrComputer"));
     delay_.setSingleShot(true);
-    delay_.setInterval(DelayMs);
     connect(&delay_, &QTimer::timeout, this, &ComputerTurns::Move);
 }
 
 void ComputerTurns::Answer()
 {
-    delay_.start();
+    delay_.start(DelayMs);
 }
 
 std::int16_t ComputerTurns::ChooseFighter(std::int16_t rowCount)
@@ -57,7 +62,11 @@ void ComputerTurns::Move()
     // Nothing reaches the Bout while a box is open: the answer waits until a delay has
     // passed with none open.
     if (MessageBox::IsOpen()) {
-        delay_.start();
+        delay_.start(DelayMs);
+        return;
+    }
+    if (const int toTick = clock_.remainingTime(); clock_.isActive() && toTick < ClearOfTickMs) {
+        delay_.start(toTick + AfterTickMs);
         return;
     }
     press_(PlayerKeys::Player2Move(computer_.Choose(FightState::Of(bout_, 2))));

@@ -19,7 +19,9 @@ namespace brawl {
 // the fight runs, and never while a message box is open: then it waits a further delay. A
 // child of the window (its timer "tmrComputer" a child of it), it dies with the window and
 // leaves no move pending; a move that comes due after the window was unloaded, the fight was
-// stopped or a fighter knocked out finds the fight no longer running and is dropped.
+// stopped or a fighter knocked out finds the fight no longer running and is dropped. Its
+// thinking runs on the window's thread, so it never starts just before a tick of the fight
+// clock: an answer due then waits until just after the tick, and the tick is drawn on time.
 class ComputerTurns : public QObject {
     Q_OBJECT
 public:
@@ -31,12 +33,13 @@ public:
     static void SetLevel(std::optional<Level> level);
     static std::optional<Level> ChosenLevel();
 
-    // Plays `level` for player 2 of `bout`, which outlives this object. `fightRuns` tells
-    // whether a fight is on that neither STOP nor a knock-out has ended, in a loaded window;
-    // `press` hands the Bout a key code by the way a key press takes. The computer's own
-    // randomness is seeded from std::random_device, never from the fight's random source.
-    ComputerTurns(QObject& window, Level level, const Bout& bout, std::function<bool()> fightRuns,
-                  std::function<void(std::int16_t keyCode)> press);
+    // Plays `level` for player 2 of `bout`, which outlives this object, as does the fight's
+    // `clock`. `fightRuns` tells whether a fight is on that neither STOP nor a knock-out has
+    // ended, in a loaded window; `press` hands the Bout a key code by the way a key press
+    // takes. The computer's own randomness is seeded from std::random_device, never from the
+    // fight's random source.
+    ComputerTurns(QObject& window, Level level, const Bout& bout, const QTimer& clock,
+                  std::function<bool()> fightRuns, std::function<void(std::int16_t keyCode)> press);
 
     // The human has just moved and given player 2 the turn: the computer answers after
     // DelayMs, counted afresh from now.
@@ -49,6 +52,7 @@ private:
 
     Computer computer_;
     const Bout& bout_;
+    const QTimer& clock_;
     std::function<bool()> fightRuns_;
     std::function<void(std::int16_t)> press_;
     QTimer delay_;

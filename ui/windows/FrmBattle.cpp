@@ -209,7 +209,7 @@ FrmBattle::FrmBattle(std::unique_ptr<RandomSource> random)
     On("CmbChar02", ControlEvent::Click, &FrmBattle::CmbChar02_Click);
     if (const std::optional<Level> level = ComputerTurns::ChosenLevel()) {
         computer_ = new ComputerTurns(
-            *this, *level, bout_, [this] { return FightRuns(); },
+            *this, *level, bout_, Control<Timer>("tmrGameClock"), [this] { return FightRuns(); },
             [this](std::int16_t keyCode) { bout_.KeyDown(keyCode); });
     }
 }

@@ -4,15 +4,18 @@
 #include "ui/screen/Label.h"
 #include "ui/screen/MessageBox.h"
 #include "ui/screen/Rectangle.h"
+#include "ui/screen/Timer.h"
 #include "ui/windows/ComputerTurns.h"
 #include "ui/windows/PlayerKeys.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,27 @@ TEST_F(ComputerOpponent, WaitsWhileAMessageIsOpenAndAnswersAfterItIsDismissed)
     EXPECT_EQ(historyWhileOpen, 1);
     EXPECT_TRUE(Player2OnTurn());
     EXPECT_TRUE(QTest::qWaitFor([&] { return HistorySize() == 2; }, PatienceMs));
+}
+
+TEST_F(ComputerOpponent, AnAnswerDueJustBeforeAClockTickIsThoughtOutJustAfterIt)
+{
+    Choose("CmbChar01", "Ash");
+    Choose("CmbChar02", "Brock");
+    Click("CmdStart");
+    Player1(1);
+    auto& clock = The<Timer>("tmrGameClock");
+    QSignalSpy ticks(&clock, &Timer::Tick);
+    int ticksAtTheAnswer = -1;
+    QObject::connect(The<QListWidget>("LstComments").model(), &QAbstractItemModel::rowsInserted,
+                     window, [&] { ticksAtTheAnswer = static_cast<int>(ticks.count()); });
+    // The next tick 200 ms away, the one after at the clock's usual second; the answer due now.
+    clock.start(200);
+    QObject::connect(&clock, &Timer::Tick, window, [&clock] { clock.setInterval(1000); });
+    QTimerEvent due(Answer().timerId());
+    QCoreApplication::sendEvent(&Answer(), &due);
+    EXPECT_EQ(HistorySize(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HistorySize() == 2; }, PatienceMs));
+    EXPECT_GE(ticksAtTheAnswer, 1);
 }
 
 TEST_F(ComputerOpponent, MakesNoMoveAfterStop)
