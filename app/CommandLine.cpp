@@ -21,6 +21,20 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments)
             line.noKeypad = true;
             continue;
         }
+        if (given == "--computer") {
+            line.computer = Level::Normal;
+            continue;
+        }
+        if (constexpr std::string_view named = "--computer="; given.starts_with(named)) {
+            const std::string_view level = given.substr(named.size());
+            line.computer = LevelNamed(level);
+            if (line.computer)
+                continue;
+            line.action = Action::Mistaken;
+            line.error =
+                "unknown computer level '" + std::string(level) + "' (choose easy, normal or hard)";
+            return line;
+        }
         line.action = Action::Mistaken;
         line.error = given.starts_with('-') ? "unknown option '" + std::string(given) + "'"
                                             : "unexpected argument '" + std::string(given) + "'";
@@ -32,16 +46,21 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments)
 std::string CommandLine::Usage(const std::string& program)
 {
     return "Usage: " + program +
-           " [--no-keypad]\n"
-           "A fighting game for two players sharing one keyboard.\n"
+           " [--no-keypad] [--computer[=LEVEL]]\n"
+           "A fighting game for two players sharing one keyboard, or one player against\n"
+           "the computer.\n"
            "\n"
            "Player 1 moves with the keys 1 to 4 of the main keyboard, player 2 with the\n"
            "keys 1 to 4 of the numeric keypad (Num Lock on).\n"
            "\n"
-           "  --no-keypad  for keyboards without a numeric keypad: player 2 also moves\n"
-           "               with the keys 7, 8, 9 and 0 of the main keyboard (moves 1 to 4)\n"
-           "  -h, --help   show this help and exit\n"
-           "  --version    show the version and exit\n";
+           "  --no-keypad        for keyboards without a numeric keypad: player 2 also\n"
+           "                     moves with the keys 7, 8, 9 and 0 of the main keyboard\n"
+           "                     (moves 1 to 4)\n"
+           "  --computer[=LEVEL] play against the computer: it is player 2 and answers\n"
+           "                     each move after about a second; LEVEL is easy, normal\n"
+           "                     (the default) or hard\n"
+           "  -h, --help         show this help and exit\n"
+           "  --version          show the version and exit\n";
 }
 
 }  // namespace brawl

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "opponent/Level.h"
+
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,11 +19,15 @@ struct CommandLine {
     Action action = Action::Play;
     // --no-keypad: player 2 may also move with the main keyboard's 7, 8, 9 and 0.
     bool noKeypad = false;
+    // --computer[=easy|normal|hard]: the computer plays player 2 at this level (normal when
+    // none is named); std::nullopt: two people play.
+    std::optional<Level> computer;
     std::string error;  // what was wrong, for Mistaken: "unknown option '--x'"
 
     // Reads the arguments after the program's name. --help and --version win over anything
-    // after them; an unknown option or a stray argument is Mistaken. The program takes none
-    // of the toolkit's own options: the toolkit is set up through its environment variables.
+    // after them; an unknown option, an unknown level or a stray argument is Mistaken. The program
+    // takes none of the toolkit's own options: the toolkit is set up through its environment
+    // variables.
     static CommandLine Parse(std::span<const char* const> arguments);
     // The text --help prints, with `program` as the command's name.
     static std::string Usage(const std::string& program);

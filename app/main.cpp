@@ -5,6 +5,7 @@
 #include "ui/screen/desktop/ProcessEnd.h"
 #include "ui/screen/form/FormInstances.h"
 #include "ui/screen/program/Application.h"
+#include "ui/windows/ComputerTurns.h"
 #include "ui/windows/frmSplash.h"
 #include "ui/windows/PlayerKeys.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
         return 1;
     }
     brawl::PlayerKeys::SetMainRowForPlayer2(line.noKeypad);
+    brawl::ComputerTurns::SetLevel(line.computer);
     // The toolkit sees no argument of the player's: they have all been read above.
     int toolkitArgc = 1;
     std::optional<brawl::DisplayGuard> guard(std::in_place, program);

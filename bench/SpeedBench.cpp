@@ -8,10 +8,13 @@
 //     profile viewer with six profiles), (c) the time from a key press to the drawing of its
 //     whole result in the battle window (caption, readouts, lights, history), once the
 //     history list is full.
-//   brawl_speed_bench clock GAME [TICKS]
+//   brawl_speed_bench clock GAME [TICKS [LEVEL]]
 //     starts a fight and reports (d) when each of the first TICKS (default 60) clock ticks is
 //     drawn, against the START click plus n seconds. With 300 ticks the last one is the
-//     "Game Over." box, so the whole five-minute fight is timed.
+//     "Game Over." box, so the whole five-minute fight is timed. With a LEVEL the game plays
+//     against the computer at that level (--computer=LEVEL): player 1 moves after every
+//     AgainstEvery-th tick, at a moment that walks across the second, so that the computer's
+//     answer a second later falls anywhere between two ticks, just before one included.
 //
 // Times come from X DAMAGE events on the programs' windows, so the programs carry no
 // measuring code. Exits non-zero when a step does not happen (no window, a key that draws
@@ -30,6 +33,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace brawl::bench {
@@ -48,6 +52,10 @@ constexpr int FightMoves = 40;
 constexpr int HistoryFullFrom = 8;
 constexpr std::array<int, 4> MoveCycle{1, 4, 2, 4};  // a plain hit, guard, weaken, guard
 constexpr int WholeFightTicks = 300;
+// Against the computer: player 1 moves after every fourth tick, weakening and guarding in
+// turn, which take no hit points and soften the computer's hits, so that the fight lasts.
+constexpr int AgainstEvery = 4;
+constexpr std::array<unsigned long, 2> AgainstKeys{XK_2, XK_4};
 constexpr int Picks = 6;  // Downs in each chooser
 // Drawing that follows a key press by less than this belongs to the same result.
 constexpr auto ResultQuiet = 30ms;
@@ -89,17 +97,17 @@ struct Started {
     double milliseconds = 0;
 };
 
-Started Start(XSession& x, const std::string& program)
+Started Start(XSession& x, const std::vector<std::string>& argv)
 {
     x.Forget();
     const Clock::time_point begun = Clock::now();
-    auto process = std::make_unique<Process>(std::vector<std::string>{program});
+    auto process = std::make_unique<Process>(argv);
     const auto window = x.NextMapped(begun + 20s);
     if (!window)
-        Fail(program + ": no window appeared");
+        Fail(argv.front() + ": no window appeared");
     const auto drawn = x.NextDrawn(window->window, begun + 20s, Anything);
     if (!drawn)
-        Fail(program + ": its window was never drawn");
+        Fail(argv.front() + ": its window was never drawn");
     return {std::move(process), window->window, Milliseconds(drawn->at - begun)};
 }
 
@@ -110,7 +118,7 @@ struct MinimalRun {
 
 MinimalRun RunMinimal(XSession& x, const std::string& program)
 {
-    const Started started = Start(x, program);
+    const Started started = Start(x, {program});
     x.Settle(started.window, 200ms, Clock::now() + 2s);
     return {started.milliseconds, started.process->PeakResidentKiB()};
 }
@@ -146,7 +154,7 @@ void Settled(XSession& x, WindowId window)
 GameRun RunGame(XSession& x, const std::string& program)
 {
     GameRun run;
-    const Started started = Start(x, program);
+    const Started started = Start(x, {program});
     run.startMs = started.milliseconds;
 
     const WindowId battle = OpenBattle(x, started.window);
@@ -250,10 +258,13 @@ int Runs(const std::string& game, const std::string& minimal, int runs)
     return 0;
 }
 
-int ClockRun(const std::string& game, int ticks)
+int ClockRun(const std::string& game, int ticks, const std::string& level)
 {
     XSession x;
-    const Started started = Start(x, game);
+    std::vector<std::string> argv{game};
+    if (!level.empty())
+        argv.push_back("--computer=" + level);
+    const Started started = Start(x, argv);
     const WindowId battle = OpenBattle(x, started.window);
 
     const Clock::time_point begun = Clock::now();
@@ -284,6 +295,11 @@ int ClockRun(const std::string& game, int ticks)
         if (n % 10 == 0 || n == 1) {
             std::printf("tick %3d drawn %+7.2f ms from START + %d s\n", n, lateness.back(), n);
             std::fflush(stdout);
+        }
+        if (!level.empty() && n % AgainstEvery == 0 && n < ticks) {
+            // 0 to 893 ms after the tick, in steps that do not repeat for many moves.
+            std::this_thread::sleep_until(due + std::chrono::milliseconds(n * 47 % 900));
+            x.Tap(AgainstKeys[static_cast<std::size_t>(n / AgainstEvery) % AgainstKeys.size()]);
         }
     }
 
@@ -318,12 +334,13 @@ int main(int argc, char** argv)
     try {
         if (mode == "runs" && (argc == 4 || argc == 5))
             return Runs(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 20);
-        if (mode == "clock" && (argc == 3 || argc == 4))
-            return ClockRun(argv[2], argc == 4 ? std::atoi(argv[3]) : 60);
+        if (mode == "clock" && argc >= 3 && argc <= 5)
+            return ClockRun(argv[2], argc >= 4 ? std::atoi(argv[3]) : 60, argc == 5 ? argv[4] : "");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brawl_speed_bench: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: %s runs GAME MINIMAL [RUNS] | clock GAME [TICKS]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s runs GAME MINIMAL [RUNS] | clock GAME [TICKS [LEVEL]]\n",
+                 argv[0]);
     return 2;
 }

@@ -3,10 +3,13 @@
 #   bench/speed.sh DRIVER GAME MINIMAL            20 alternating runs each, then a 60-tick clock run
 #   bench/speed.sh --whole-fight DRIVER GAME      the clock over a whole five-minute fight
 #   bench/speed.sh --smoke DRIVER GAME MINIMAL    one run each and a 3-tick clock run (CTest)
+#   bench/speed.sh --against LEVEL DRIVER GAME    a 60-tick clock run against the computer
 set -euo pipefail
 mode=full
+level=
 case "${1:-}" in
     --smoke | --whole-fight) mode=${1#--}; shift ;;
+    --against) mode=against level=${2:?usage: $0 --against LEVEL DRIVER GAME}; shift 2 ;;
 esac
 [ $# -ge 2 ] || { echo "usage: $0 [--smoke|--whole-fight] DRIVER GAME [MINIMAL]" >&2; exit 2; }
 driver=$1 game=$2 minimal=${3:-}
@@ -25,6 +28,8 @@ case $mode in
         "${xvfb[@]}" "$driver" clock "$game" 60 ;;
     whole-fight)
         "${xvfb[@]}" "$driver" clock "$game" 300 ;;
+    against)
+        "${xvfb[@]}" "$driver" clock "$game" 60 "$level" ;;
     smoke)
         "${xvfb[@]}" "$driver" runs "$game" "$minimal" 1
         "${xvfb[@]}" "$driver" clock "$game" 3 ;;

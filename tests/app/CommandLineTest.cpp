@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,22 +22,55 @@ TEST(CommandLine, ReadsTheOptionsAPlayerTypesAndRefusesAnythingElse)
         std::vector<const char*> arguments;
         Action action;
         bool noKeypad;
+        std::optional<Level> computer;
         std::string error;
     };
     const std::vector<Case> cases{
-        {{}, Action::Play, false, ""},
-        {{"--no-keypad"}, Action::Play, true, ""},
-        {{"--no-keypad", "--no-keypad"}, Action::Play, true, ""},
-        {{"--help"}, Action::Help, false, ""},
-        {{"-h"}, Action::Help, false, ""},
-        {{"--version"}, Action::Version, false, ""},
+        {{}, Action::Play, false, std::nullopt, ""},
+        {{"--no-keypad"}, Action::Play, true, std::nullopt, ""},
+        {{"--no-keypad", "--no-keypad"}, Action::Play, true, std::nullopt, ""},
+        {{"--help"}, Action::Help, false, std::nullopt, ""},
+        {{"-h"}, Action::Help, false, std::nullopt, ""},
+        {{"--version"}, Action::Version, false, std::nullopt, ""},
         // Whatever follows --help or --version is not read.
-        {{"--help", "--bogus"}, Action::Help, false, ""},
-        {{"--no-keypad", "--version", "x"}, Action::Version, true, ""},
-        {{"--bogus"}, Action::Mistaken, false, "unknown option '--bogus'"},
-        {{"-platform", "wayland"}, Action::Mistaken, false, "unknown option '-platform'"},
-        {{"--no-keypad", "fight"}, Action::Mistaken, true, "unexpected argument 'fight'"},
-        {{"--no-keypad=yes"}, Action::Mistaken, false, "unknown option '--no-keypad=yes'"},
+        {{"--help", "--bogus"}, Action::Help, false, std::nullopt, ""},
+        {{"--no-keypad", "--version", "x"}, Action::Version, true, std::nullopt, ""},
+        {{"--bogus"}, Action::Mistaken, false, std::nullopt, "unknown option '--bogus'"},
+        {{"-platform", "wayland"},
+         Action::Mistaken,
+         false,
+         std::nullopt,
+         "unknown option '-platform'"},
+        {{"--no-keypad", "fight"},
+         Action::Mistaken,
+         true,
+         std::nullopt,
+         "unexpected argument 'fight'"},
+        {{"--no-keypad=yes"},
+         Action::Mistaken,
+         false,
+         std::nullopt,
+         "unknown option '--no-keypad=yes'"},
+        {{"--computer"}, Action::Play, false, Level::Normal, ""},
+        {{"--computer=easy"}, Action::Play, false, Level::Easy, ""},
+        {{"--computer=normal", "--no-keypad"}, Action::Play, true, Level::Normal, ""},
+        {{"--computer=easy", "--computer=hard"}, Action::Play, false, Level::Hard, ""},
+        {{"--computer=Hard"},
+         Action::Mistaken,
+         false,
+         std::nullopt,
+         "unknown computer level 'Hard' (choose easy, normal or hard)"},
+        {{"--computer="},
+         Action::Mistaken,
+         false,
+         std::nullopt,
+         "unknown computer level '' (choose easy, normal or hard)"},
+        {{"--computer", "hard"},
+         Action::Mistaken,
+         false,
+         Level::Normal,
+         "unexpected argument 'hard'"},
+        {{"--computers"}, Action::Mistaken, false, std::nullopt, "unknown option '--computers'"},
     };
     for (const Case& c : cases) {
         std::string given;
@@ -45,6 +79,7 @@ TEST(CommandLine, ReadsTheOptionsAPlayerTypesAndRefusesAnythingElse)
         const CommandLine line = Parsed(c.arguments);
         EXPECT_EQ(line.action, c.action) << given;
         EXPECT_EQ(line.noKeypad, c.noKeypad) << given;
+        EXPECT_EQ(line.computer, c.computer) << given;
         EXPECT_EQ(line.error, c.error) << given;
     }
 }
@@ -52,8 +87,10 @@ TEST(CommandLine, ReadsTheOptionsAPlayerTypesAndRefusesAnythingElse)
 TEST(CommandLine, UsageNamesTheCommandAndEveryOption)
 {
     const std::string usage = CommandLine::Usage("brawlquasar");
-    EXPECT_EQ(usage.rfind("Usage: brawlquasar [--no-keypad]\n", 0), 0u) << usage;
-    for (const char* option : {"--no-keypad", "--help", "--version", "7, 8, 9 and 0"})
+    EXPECT_EQ(usage.rfind("Usage: brawlquasar [--no-keypad] [--computer[=LEVEL]]\n", 0), 0u)
+        << usage;
+    for (const char* option :
+         {"--no-keypad", "--help", "--version", "7, 8, 9 and 0", "--computer", "easy, normal"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command line a player meets in a terminal, with no display at all (as over ssh):
-# --help and --version answer with status 0; an unknown option says so with status 2; started
-# with no display, or with one that does not answer, the program says so in one line of its
-# own and ends with status 1 instead of the toolkit's abort.
+# --help and --version answer with status 0; an unknown option or computer level says so with
+# status 2; started with no display, or with one that does not answer, the program says so in
+# one line of its own and ends with status 1 instead of the toolkit's abort.
 # Usage: command_line.sh PROGRAM
 set -euo pipefail
 app=${1:?usage: command_line.sh PROGRAM}
@@ -22,7 +22,9 @@ lines() { wc -l <"$1"; }
 
 expect 0 "$app" --help
 grep -q '^Usage: brawlquasar \[--no-keypad\]' "$out" || fail "--help printed no usage"
-grep -q -- '--no-keypad' "$out" && grep -q -- '--version' "$out" || fail "--help leaves options out"
+for option in --no-keypad --computer --version; do
+    grep -q -- "$option" "$out" || fail "--help leaves $option out"
+done
 [ ! -s "$err" ] || fail "--help wrote to standard error"
 
 expect 0 "$app" --version
@@ -30,6 +32,9 @@ expect 0 "$app" --version
 
 expect 2 "$app" --bogus
 grep -q "^brawlquasar: unknown option '--bogus'" "$err" || fail "an unknown option was not named"
+expect 2 "$app" --computer=expert
+grep -q "^brawlquasar: unknown computer level 'expert' (choose easy, normal or hard)" "$err" \
+    || fail "an unknown computer level was not named"
 
 expect 1 "$app"
 [ "$(lines "$err")" -eq 1 ] && grep -q '^brawlquasar: no graphical display found' "$err" \

@@ -13,6 +13,7 @@
 #include "ui/screen/design/Twips.h"
 #include "ui/screen/desktop/MessageBox.h"
 #include "ui/screen/form/FormInstances.h"
+#include "ui/windows/ComputerTurns.h"
 #include "ui/windows/FrmProfile.h"
 #include "ui/windows/PlayerKeys.h"
 
@@ -206,6 +207,11 @@ FrmBattle::FrmBattle(std::unique_ptr<RandomSource> random)
     On("CmdProfile", ControlEvent::Click, &FrmBattle::CmdProfile_Click);
     On("CmbChar01", ControlEvent::Click, &FrmBattle::CmbChar01_Click);
     On("CmbChar02", ControlEvent::Click, &FrmBattle::CmbChar02_Click);
+    if (const std::optional<Level> level = ComputerTurns::ChosenLevel()) {
+        computer_ = new ComputerTurns(
+            *this, *level, bout_, Control<Timer>("tmrGameClock"), [this] { return FightRuns(); },
+            [this](std::int16_t keyCode) { bout_.KeyDown(keyCode); });
+    }
 }
 
 FrmBattle::~FrmBattle() = default;
@@ -223,11 +229,30 @@ void FrmBattle::Form_Load()
 
 void FrmBattle::Form_KeyDown(std::int16_t keyCode)
 {
-    bout_.KeyDown(PlayerKeys::ForFight(keyCode));
+    const std::int16_t forFight = PlayerKeys::ForFight(keyCode);
+    if (computer_ == nullptr) {
+        bout_.KeyDown(forFight);
+        return;
+    }
+    // Player 2's keys are the computer's; a move of player 1 that gives it the turn is answered.
+    if (PlayerKeys::IsPlayer2Move(forFight))
+        return;
+    const std::int16_t turn = bout_.Turn;
+    bout_.KeyDown(forFight);
+    if (turn != bout_.Turn)
+        computer_->Answer();
 }
 
 void FrmBattle::CmdStart_Click()
 {
+    // The computer plays the fighter in chooser 2, and chooses one there when it is empty.
+    if (computer_ != nullptr && ChosenName(2).empty()) {
+        const std::int16_t row = computer_->ChooseFighter(bout_.LastFighter + 1);
+        auto& chooser = Control<Chooser>(SideOf(2).chooser);
+        chooser.setCurrentIndex(chooser.findText(QString::fromStdString(bout_.Fighters(1, row))));
+        ShowChosenFighter(2);
+    }
+    stopped_ = false;
     // The keyboard goes to the fight history first, before START is disabled under it: there
     // Space and Return do nothing (on STOP, where Qt would move it, a habitual Space would end
     // the fight), and a screen reader speaks every move from wherever the keyboard is.
@@ -237,6 +262,7 @@ void FrmBattle::CmdStart_Click()
 
 void FrmBattle::CmdStop_Click()
 {
+    stopped_ = true;
     bout_.Stop();
 }
 
@@ -258,6 +284,11 @@ void FrmBattle::CmbChar01_Click()
 void FrmBattle::CmbChar02_Click()
 {
     ShowChosenFighter(2);
+}
+
+bool FrmBattle::FightRuns() const
+{
+    return IsLoaded() && clockRunning_ && !stopped_ && bout_.Points01 > 0 && bout_.Points02 > 0;
 }
 
 void FrmBattle::ShowChosenFighter(std::int16_t player)
@@ -285,6 +316,7 @@ void FrmBattle::ShowMessage(const std::string& text)
 
 void FrmBattle::SetClockRunning(bool on)
 {
+    clockRunning_ = on;
     Control<Timer>("tmrGameClock").SetEnabled(on);
 }
 

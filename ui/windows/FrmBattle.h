@@ -11,6 +11,8 @@
 
 namespace brawl {
 
+class ComputerTurns;
+
 // The game's main window: two fighter choosers, START and STOP, the fight clock, both
 // hit-point readouts, the turn lights, the last move and the fight history. It owns the
 // fight's Bout, hands it every START and STOP click, clock tick and key press (key preview:
@@ -19,6 +21,9 @@ namespace brawl {
 // Closing it ends a running fight silently: the Bout and the clock go with the window.
 // Screen readers hear each move's sentence and then the hit points it changed, wherever the
 // keyboard is, and read the hit points, the remaining time and whose turn it is in words.
+// When a level was chosen for the computer (see ComputerTurns), the computer is player 2: it
+// plays the fighter in chooser 2, picks one there at START when it is empty, and player 2's
+// keys do nothing.
 class FrmBattle : public Form, private BoutView {
 public:
     // The damage rolls come from the program's clock-seeded random source.
@@ -40,6 +45,8 @@ private:
     void CmbChar01_Click();
     void CmbChar02_Click();
 
+    // Whether a fight is on that neither STOP nor a knock-out has ended.
+    bool FightRuns() const;
     // Shows the move list and portrait of the fighter chosen for `player` (1 or 2).
     void ShowChosenFighter(std::int16_t player);
     // Gives screen readers what the turn lights show: whose turn it is, or that both players
@@ -64,6 +71,9 @@ private:
     // Declared before the Bout, which uses it, so that it outlives the Bout.
     std::unique_ptr<RandomSource> random_;
     Bout bout_;
+    bool clockRunning_ = false;
+    bool stopped_ = false;               // STOP was clicked in this fight
+    ComputerTurns* computer_ = nullptr;  // the window's child, while the computer is player 2
 };
 
 }  // namespace brawl

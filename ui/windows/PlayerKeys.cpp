@@ -9,6 +9,10 @@ namespace {
 
 bool mainRowForPlayer2 = false;
 
+// The keypad's 1 and 4: player 2's moves 1 and 4 as the fight reads them.
+constexpr std::int16_t Player2FirstMove = 97;
+constexpr std::int16_t Player2LastMove = 100;
+
 // The main keyboard's 7, 8, 9 and 0, and the keypad's 1 to 4 they stand for.
 constexpr std::array<std::pair<std::int16_t, std::int16_t>, 4> Player2MainRow{{
     {55, 97},
@@ -36,6 +40,16 @@ std::int16_t PlayerKeys::ForFight(std::int16_t keyCode)
     const auto key =
         std::ranges::find(Player2MainRow, keyCode, &std::pair<std::int16_t, std::int16_t>::first);
     return key != Player2MainRow.end() ? key->second : keyCode;
+}
+
+bool PlayerKeys::IsPlayer2Move(std::int16_t fightCode)
+{
+    return fightCode >= Player2FirstMove && fightCode <= Player2LastMove;
+}
+
+std::int16_t PlayerKeys::Player2Move(int move)
+{
+    return static_cast<std::int16_t>(Player2FirstMove + move - 1);
 }
 
 }  // namespace brawl

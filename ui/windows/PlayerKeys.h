@@ -16,6 +16,10 @@ public:
     // The code the fight gets for the key `keyCode`: the keypad's for 7, 8, 9 and 0 of the
     // main keyboard while they are player 2's, `keyCode` itself otherwise.
     static std::int16_t ForFight(std::int16_t keyCode);
+    // Whether the fight reads `fightCode` as one of player 2's moves (97 to 100).
+    static bool IsPlayer2Move(std::int16_t fightCode);
+    // The code the fight reads as player 2's move `move` (1 to 4).
+    static std::int16_t Player2Move(int move);
 };
 
 }  // namespace brawl

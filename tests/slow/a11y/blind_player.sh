@@ -7,7 +7,9 @@
 # "Game Over." boxes with their texts; in Orca's flat review the remaining time, the hit points,
 # whose turn it is and the last move, in words; the profile viewer's name and a profile when a
 # fighter is chosen there. Escape closes the viewer, and the battle window's close ends the
-# program.
+# program. Then a game against the computer (--computer): after each of the player's moves
+# Orca says that move and then the computer's answer, each once and in that order, until the
+# knock-out.
 # Usage: blind_player.sh PROGRAM
 set -euo pipefail
 app=${1:?usage: blind_player.sh PROGRAM}
@@ -132,4 +134,73 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+# One player against the computer, Ash against Brock. Orca 43 says a move and the hit points
+# it changed as two utterances, Orca 48 as one: a sentence is found within an utterance.
+mark=$(speech_mark)
+"$app" --computer 2>"$BRAWL_ORCA_OUT/program-computer.log" &
+pid=$!
+expect "Press any key to go on"
+keys a
+expect "START"
+keys Tab Down Down
+expect "Brock"
+keys Tab Down
+expect "Ash"
+keys shift+Tab shift+Tab space
+expect "Player 2 hit points: 600"
+
+# The numbers of the utterances since mark $1 that contain $2.
+said_where() { said_since "$1" | grep -nF -- "$(sed 's/  */ /g; s/\.$//' <<<"$2")" | cut -d: -f1; }
+# Orca said the player's move $2 once, then the computer's $3 once, after mark $1.
+said_in_order() {
+    local mine theirs
+    mine=$(said_where "$1" "$2")
+    theirs=$(said_where "$1" "$3")
+    [ "$(wc -w <<<"$mine")" = 1 ] || fail "Orca said \"$2\" $(wc -w <<<"$mine") times"
+    [ "$(wc -w <<<"$theirs")" = 1 ] || fail "Orca said \"$3\" $(wc -w <<<"$theirs") times"
+    [ "$mine" -lt "$theirs" ] || fail "Orca said the computer's move before the player's"
+}
+round=0 knocked_out=
+for _ in $(seq 40); do
+    move=${moves[$((round % 3))]}
+    round=$((round + 1))
+    lines=$(history | wc -l)
+    keys "$move"
+    poll 100 eval '[ "$(history | wc -l)" -gt "$lines" ]' || fail "the player's move made no line"
+    mine=$(history | sed -n "$((lines + 1))p")
+    expect "$mine"
+    # The computer answers about a second later, unless the player's move knocked it out.
+    answered() { [ "$(history | wc -l)" -gt $((lines + 1)) ] || said_after "$mark" "GAME OVER!"; }
+    poll 100 answered || fail "the computer did not answer \"$mine\""
+    if [ "$(history | wc -l)" -eq $((lines + 1)) ]; then
+        knocked_out=2
+        break
+    fi
+    theirs=$(history | sed -n "$((lines + 2))p")
+    expect "$theirs"
+    # A hit: the player's hit points, or the knock-out box.
+    if [[ $theirs == *"HP Damage!"* ]]; then
+        poll 100 eval 'said_after "$mark" "Player 1 hit points" || said_after "$mark" "GAME OVER!"' \
+            || fail "after \"$theirs\" Orca said neither hit points nor a knock-out"
+    fi
+    said_in_order "$mark" "$mine" "$theirs"
+    printf 'Orca said, in this order: %s / %s\n' "$mine" "$theirs"
+    if said_after "$mark" "GAME OVER!"; then
+        knocked_out=1
+        break
+    fi
+done
+[ -n "$knocked_out" ] || fail "no knock-out against the computer after 40 rounds"
+expect "GAME OVER! $([ "$knocked_out" = 2 ] && echo Ash || echo Brock) WINS!!!"
+keys Return
+expect "Game Over"
+keys Return
+expect "Fight history"
+keys alt+F4
+poll 100 eval '! kill -0 "$pid" 2>/dev/null' || fail "the program still runs after Alt+F4"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "against the computer the program ended with status $status"
 echo "PASS"

@@ -11,6 +11,7 @@
 #include "ui/screen/controls/Timer.h"
 #include "ui/screen/form/FormInstances.h"
 #include "ui/screen/form/WindowRegistry.h"
+#include "ui/windows/ComputerTurns.h"
 #include "ui/windows/FrmBattle.h"
 #include "ui/windows/FrmProfile.h"
 #include "ui/windows/frmSplash.h"
@@ -23,6 +24,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTimerEvent>
 #include <QWindow>
@@ -181,9 +183,11 @@ void RecordWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 }  // namespace
 
-Monkey::Monkey(std::uint32_t seed)
-    : random_(seed)
+Monkey::Monkey(std::uint32_t seed, std::optional<Level> computer)
+    : random_(seed),
+      computer_(computer.has_value())
 {
+    ComputerTurns::SetLevel(computer);
     fighters_.Fill();
     previousPresenter_ =
         MessageBox::SetPresenter([this](QWidget*, const QString& text) { Present(text); });
@@ -195,6 +199,7 @@ Monkey::~Monkey()
 {
     qInstallMessageHandler(previousHandler_);
     MessageBox::SetPresenter(previousPresenter_);
+    ComputerTurns::SetLevel(std::nullopt);
 }
 
 std::string Monkey::Run(int events)
@@ -207,6 +212,7 @@ std::string Monkey::Run(int events)
         splashShouldOpenBattle_.reset();
         tickDuringMessage_ = false;
         closeWhileOpen_.clear();
+        computerMovedWrongly_.clear();
         if (event % IdleEvery == 0 && WindowRegistry::Count() > 0)
             Idle();
         else
@@ -253,6 +259,8 @@ void Monkey::Step()
     if (battle != nullptr) {
         if (battle->Control<Timer>("tmrGameClock").Enabled() && Chance(0.3))
             return TickEvent(*battle);
+        if (computer_ && PendingAnswer(*battle) != nullptr && Chance(0.3))
+            return AnswerEvent(*battle);
         if (Chance(1.0 / 2500))
             return CloseEvent(*battle);
     }
@@ -382,14 +390,30 @@ void Monkey::TickEvent(FrmBattle& battle)
     FireTimer(battle);
 }
 
+void Monkey::AnswerEvent(FrmBattle& battle)
+{
+    kind_ = Kind::Answer;
+    Log("the computer's answer came due");
+    Count("computer answers due");
+    FireAnswer(battle);
+}
+
 void Monkey::CloseEvent(FrmBattle& battle)
 {
     kind_ = Kind::Close;
     Log("battle window closed by its close box");
     Count("battle windows closed");
     // What the close box sends: the widget decides through its own close handling.
+    QPointer<FrmBattle> closed = &battle;
+    const int history = battle.Control<QListWidget>("LstComments").count();
     QCloseEvent close;
     QCoreApplication::sendEvent(battle.windowHandle(), &close);
+    // An answer that comes due between the close and the window's end moves nobody.
+    if (closed && !closed->IsLoaded() && FireAnswer(*closed)) {
+        Count("computer answers due after a close");
+        if (closed && closed->Control<QListWidget>("LstComments").count() != history)
+            computerMovedWrongly_ = "the computer moved after its window was closed";
+    }
 }
 
 void Monkey::Idle()
@@ -453,14 +477,37 @@ void Monkey::FireTimer(FrmBattle& battle)
     QCoreApplication::sendEvent(&timer, &due);
 }
 
+QTimer* Monkey::PendingAnswer(FrmBattle& battle)
+{
+    auto* answer = battle.findChild<QTimer*>(QStringLiteral("tmrComputer"));
+    return answer != nullptr && answer->isActive() ? answer : nullptr;
+}
+
+bool Monkey::FireAnswer(FrmBattle& battle)
+{
+    QTimer* answer = PendingAnswer(battle);
+    if (answer == nullptr)
+        return false;
+    QTimerEvent due(answer->timerId());
+    QCoreApplication::sendEvent(answer, &due);
+    return true;
+}
+
 void Monkey::Present(const QString& text)
 {
     messages_ << text;
     Count("messages dismissed");
-    // The real box runs an event loop in which the fight clock keeps firing.
+    // The real box runs an event loop in which the fight clock keeps firing, and the
+    // computer's answer may come due.
     if (FrmBattle* battle = FormInstances::Loaded<FrmBattle>()) {
         for (int i = Below(3); i > 0; --i)
             FireTimer(*battle);
+        const int history = battle->Control<QListWidget>("LstComments").count();
+        if (computer_ && Chance(0.5) && FireAnswer(*battle)) {
+            Count("computer answers due while a message was open");
+            if (battle->Control<QListWidget>("LstComments").count() != history)
+                computerMovedWrongly_ = "the computer moved while a message was open";
+        }
     }
     if (Chance(0.3))
         CloseWhileOpen();
@@ -514,6 +561,11 @@ Form* Monkey::Front()
 
 void Monkey::Watch(FrmBattle& battle)
 {
+    const auto stop = [this](bool stopped) { return [this, stopped] { stopped_ = stopped; }; };
+    QObject::connect(&battle.Control<QPushButton>("CmdStop"), &QPushButton::clicked, &battle,
+                     stop(true));
+    QObject::connect(&battle.Control<QPushButton>("CmdStart"), &QPushButton::clicked, &battle,
+                     stop(false));
     QObject::connect(&battle.Control<Timer>("tmrGameClock"), &Timer::Tick, &battle, [this] {
         ++ticksHeard_;
         if (MessageBox::IsOpen())
@@ -548,6 +600,8 @@ std::string Monkey::Check(const Before& before)
         return "a clock tick reached the fight while a message was open";
     if (!closeWhileOpen_.empty())
         return closeWhileOpen_;
+    if (!computerMovedWrongly_.empty())
+        return computerMovedWrongly_;
     const bool ended = programEnds_ > before.programEnds;
     if (ended != (WindowRegistry::Count() == 0)) {
         return ended ? "the program ended with a window loaded"
@@ -644,12 +698,19 @@ std::string Monkey::CheckBattle(const Before& before, const FrmBattle& battle)
         const auto& history = battle.Control<QListWidget>("LstComments");
         if (was.history > 0 && history.item(was.history - 1)->text() != was.lastHistory)
             return "a line of the fight history changed";
-        const int allowed = kind_ == Kind::KeyToBattle ? 1 : 0;
+        const bool answer = ComputerMayAnswer();
+        const int allowed = kind_ == Kind::KeyToBattle || answer ? 1 : 0;
         if (added > allowed) {
             return std::to_string(added) + " moves from one " +
-                   (kind_ == Kind::KeyToBattle ? "key press" : "event that is no key press");
+                   (kind_ == Kind::KeyToBattle ? "key press"
+                    : answer                   ? "answer of the computer"
+                                               : "event that is no key press");
         }
-        Count("moves", added);
+        Count(answer ? "moves of the computer" : "moves", added);
+    }
+    if (computer_ && added > 0 && !started) {
+        if (std::string broken = CheckComputerMove(before, state); !broken.empty())
+            return broken;
     }
     if (added > 0 && (state.lights[0] == Dark) == (state.lights[1] == Dark))
         return "after a move the turn lights do not show one player on turn";
@@ -667,6 +728,28 @@ std::string Monkey::CheckBattle(const Before& before, const FrmBattle& battle)
     }
     if (knockOuts > 0 && state.points[0] != 0 && state.points[1] != 0)
         return "a knock-out message left both hit-point readouts above 000";
+    return {};
+}
+
+bool Monkey::ComputerMayAnswer() const
+{
+    // A run of the event loop lets the computer's own timer run out as well.
+    return computer_ && (kind_ == Kind::Answer || kind_ == Kind::Idle);
+}
+
+std::string Monkey::CheckComputerMove(const Before& before, const BattleState& state) const
+{
+    const BattleState& was = *before.state;
+    // The mover's light goes dark and the other's lights up.
+    const bool player2Moved = state.lights[0] != Dark;
+    if (!ComputerMayAnswer())
+        return player2Moved ? "a key press moved for the computer's player 2" : "";
+    if (!player2Moved)
+        return "the computer moved for player 1";
+    if (!was.Fighting() || stopped_)
+        return "the computer moved outside a running fight";
+    if (was.points[0] == 0 || was.points[1] == 0)
+        return "the computer moved after a knock-out";
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/screen/DigitReader.h"
 
 #include "data/FighterTable.h"
+#include "opponent/Level.h"
 #include "ui/screen/desktop/MessageBox.h"
 
 #include <QPoint>
@@ -18,6 +19,7 @@
 #include <random>
 #include <string>
 
+class QTimer;
 class QWindow;
 
 namespace brawl {
@@ -37,6 +39,11 @@ struct KeyKind;
 // closes the battle window and starts the program again once none of its windows is left. After
 // every event it checks what the windows show against the rules of the game.
 //
+// With a computer level, the battle windows it opens have the computer as player 2: then it
+// also makes the computer's answer come due at random moments (as events of their own, while
+// messages are open and just after the battle window was closed) and checks that the computer
+// moves only as player 2 of a running fight and that player 2's keys move nobody.
+//
 // The battle window it plays gets its damage rolls from the same seed, so a seed replays a
 // run exactly. While it runs it presents the program's messages itself and counts program
 // ends instead of quitting; it needs the program's application object and no window loaded.
@@ -44,7 +51,7 @@ struct KeyKind;
 // of the offscreen platform about what it cannot do (raise a window, grab the keyboard).
 class Monkey {
 public:
-    explicit Monkey(std::uint32_t seed);
+    explicit Monkey(std::uint32_t seed, std::optional<Level> computer = std::nullopt);
     ~Monkey();
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
@@ -69,6 +76,7 @@ private:
         Click,
         Choice,
         Tick,
+        Answer,
         Close,
         Restart,
         Idle
@@ -81,6 +89,7 @@ private:
     void ClickEvent(Form& window);
     void PopupEvent(QWidget& popup);
     void TickEvent(FrmBattle& battle);
+    void AnswerEvent(FrmBattle& battle);
     void CloseEvent(FrmBattle& battle);
     void Idle();
 
@@ -88,6 +97,10 @@ private:
     void SendKey(QWindow& window, const KeyKind& key, bool press, bool repeat, bool native);
     void MouseClick(QWindow& window, QPoint at);
     void FireTimer(FrmBattle& battle);
+    // The computer's timer while its answer is pending, or null.
+    static QTimer* PendingAnswer(FrmBattle& battle);
+    // Makes the computer's pending answer come due now; false when none is pending.
+    static bool FireAnswer(FrmBattle& battle);
     void Present(const QString& text);
     void CloseWhileOpen();
     Form* Front();
@@ -96,6 +109,11 @@ private:
     Before Snapshot();
     std::string Check(const Before& before);
     std::string CheckBattle(const Before& before, const FrmBattle& battle);
+    // Whether the event checked may have let the computer move: its answer came due, or the
+    // event loop ran.
+    bool ComputerMayAnswer() const;
+    // With the computer as player 2, after an event that added a move to the history.
+    std::string CheckComputerMove(const Before& before, const BattleState& state) const;
     std::string CheckViewer(const FrmProfile& viewer) const;
     void Settle();
 
@@ -116,6 +134,9 @@ private:
     int programEnds_ = 0;
     int timestamp_ = 0;
     bool tickDuringMessage_ = false;
+    bool computer_ = false;
+    bool stopped_ = false;              // STOP was clicked in the running fight
+    std::string computerMovedWrongly_;  // a move of the computer outside a Check
     std::string closeWhileOpen_;  // what went wrong with a close request while a message was open
 
     // The event being checked.

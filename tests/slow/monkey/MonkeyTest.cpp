@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace brawl {
@@ -21,20 +22,35 @@ T FromEnvironment(const char* name, T fallback)
     return value != nullptr && *value != '\0' ? static_cast<T>(std::stoull(value)) : fallback;
 }
 
-TEST(Monkey, RandomUseOfEveryWindowKeepsEveryReadoutPhaseAndListConsistent)
+// Runs the monkey for the seed and length of the environment (`defaultEvents` by default), with
+// the computer as player 2 at level `computer` if given, and expects every check to hold.
+void RunMonkey(int defaultEvents, std::optional<Level> computer)
 {
     const auto seed = FromEnvironment<std::uint32_t>("BRAWL_MONKEY_SEED", DefaultSeed);
-    const int events = FromEnvironment<int>("BRAWL_MONKEY_EVENTS", DefaultEvents);
+    const int events = FromEnvironment<int>("BRAWL_MONKEY_EVENTS", defaultEvents);
     std::printf("monkey: seed %u, %d events (replay: BRAWL_MONKEY_SEED=%u)\n", seed, events, seed);
     std::fflush(stdout);
 
     const auto started = std::chrono::steady_clock::now();
-    Monkey monkey(seed);
+    Monkey monkey(seed, computer);
     const std::string broken = monkey.Run(events);
     const auto seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("monkey: %.1f s\n%s", seconds, monkey.Tally().c_str());
     EXPECT_TRUE(broken.empty()) << "seed " << seed << ", " << broken;
+}
+
+TEST(Monkey, RandomUseOfEveryWindowKeepsEveryReadoutPhaseAndListConsistent)
+{
+    RunMonkey(DefaultEvents, std::nullopt);
+}
+
+// The computer's answers come due about as often as the clock ticks. When it may move does not
+// depend on its level; the beginner's level plays. A fifth of the events keeps the run within
+// its time under AddressSanitizer on a busy machine.
+TEST(Monkey, AgainstTheComputerItMovesOnlyForPlayer2OfARunningFight)
+{
+    RunMonkey(DefaultEvents / 5, Level::Easy);
 }
 
 }  // namespace

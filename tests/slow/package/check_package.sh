@@ -38,9 +38,11 @@ for file in "usr/games/$package" "usr/share/metainfo/$id.metainfo.xml" \
     [ -f "$root/$file" ] || fail "missing /$file"
 done
 grep -qx "Exec=$package" "$desktop" || fail "desktop entry does not start $package"
-grep -qx "Exec=$package --no-keypad" "$desktop" \
-    && grep -qx "Name=Play without a numeric keypad" "$desktop" \
-    || fail "desktop entry has no action to play without a numeric keypad"
+# Each action: the option it passes and the name the menu shows.
+for action in "--no-keypad:Play without a numeric keypad" "--computer:Play against the computer"; do
+    grep -qx "Exec=$package ${action%%:*}" "$desktop" && grep -qx "Name=${action#*:}" "$desktop" \
+        || fail "desktop entry has no action to ${action#*:}"
+done
 grep -qx "Icon=$id" "$desktop" || fail "desktop entry's icon is not $id"
 for size in 16 32 48 64 128 256; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png

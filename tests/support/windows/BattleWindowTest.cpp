@@ -4,6 +4,7 @@
 #include "tests/support/screen/Choosing.h"
 #include "ui/screen/controls/Chooser.h"
 #include "ui/screen/form/FormInstances.h"
+#include "ui/windows/ComputerTurns.h"
 #include "ui/windows/FrmProfile.h"
 #include "ui/windows/PlayerKeys.h"
 
@@ -39,6 +40,7 @@ void BattleWindowTest::TearDown()
 {
     MessageBox::SetPresenter(previous_);
     PlayerKeys::SetMainRowForPlayer2(false);
+    ComputerTurns::SetLevel(std::nullopt);
     if (FrmProfile* viewer = FormInstances::Loaded<FrmProfile>())
         viewer->Unload();
     if (window)

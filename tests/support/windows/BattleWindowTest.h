@@ -17,7 +17,7 @@ namespace brawl {
 
 // A shown battle window whose every damage roll is `roll`, with message boxes recorded
 // instead of shown. Tear-down unloads it, and the profile viewer if open, and restores the
-// keypad-only keys for player 2.
+// keypad-only keys for player 2 and two people playing.
 class BattleWindowTest : public testing::Test {
 protected:
     explicit BattleWindowTest(float roll)
