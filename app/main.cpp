@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "brawl/Version.h"
+#include "ui/pads/Pads.h"
 #include "ui/screen/desktop/DisplayGuard.h"
 #include "ui/screen/desktop/Platform.h"
 #include "ui/screen/desktop/ProcessEnd.h"
@@ -56,5 +57,8 @@ int main(int argc, char** argv)
     brawl::Application app(toolkitArgc, argv);
     guard.reset();
     brawl::FormInstances::Show<brawl::frmSplash>();
+    // Gamepads, found while the splash draws. Two people play, so the second pad is player 2's.
+    brawl::Pads pads(program);
+    pads.SetPlayer2IsComputer(false);
     return brawl::EndProcess(brawl::Application::exec());
 }

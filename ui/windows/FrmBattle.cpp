@@ -221,6 +221,11 @@ void FrmBattle::Form_Load()
     }
 }
 
+bool FrmBattle::Fighting() const
+{
+    return Control<Timer>("tmrGameClock").Enabled();
+}
+
 void FrmBattle::Form_KeyDown(std::int16_t keyCode)
 {
     bout_.KeyDown(PlayerKeys::ForFight(keyCode));
