@@ -46,10 +46,11 @@ press_move() {
     pad press "$1" "${faces[$(($2 - 1))]}"
     echo "pad $1 ${faces[$(($2 - 1))]}"
 }
-# A message box is dismissed with south on player 1's pad, once the box has the keyboard.
+# A message box is dismissed with south on pad $box_pad, once the box has the keyboard.
+box_pad=1
 key_to_box() {
     if xdotool windowfocus --sync "$1" 2>/dev/null && visible "$1"; then
-        pad press 1 south
+        pad press "$box_pad" south
     fi
 }
 
@@ -101,14 +102,53 @@ bout)
 hotplug)
     open_battle_by_pad
     choose_by_pad
-    # Start pressed and the pad unplugged and plugged in again straight after.
-    pad press 1 start
+    # The viewer: d-pad left from START reaches "Character Profiles!!!", south opens it; pad 1
+    # unplugged and plugged in again while it is open closes it with east.
+    pad press 1 left
+    pad press 1 south
+    wait_until shown "$ViewerSize" || fail "south on the profiles button opened no viewer"
+    xdotool windowfocus --sync "$(window_of_size "$ViewerSize")"
     pad detach 1
     pad attach 1
+    pad press 1 east
+    wait_until not_shown "$ViewerSize" || fail "east on the pad plugged in again left the viewer open"
+    xdotool windowfocus --sync "$battle"
+    # Start pressed and the pad unplugged and plugged in again straight after.
+    pad press 2 start
+    pad detach 2
+    pad attach 2
     look_until started started || fail "Start did not START the fight"
-    # The profile viewer, open during the fight: d-pad left from the history reaches the button
-    # before it in the order ... the viewer is opened by its button through Tab order.
+    # Player 1's second move: his pad is unplugged on his turn and he moves with his key; the
+    # clock runs on while the pad is out, and the pad plugged in again is player 1's.
+    press_move() {
+        if [ "$1" = 1 ] && [ "$3" = 1 ]; then
+            # A second try (see fight_to_knockout) finds the pad out already.
+            [ -e "$work/pad1-out" ] || { pad detach 1; touch "$work/pad1-out"; }
+            xdotool key "$2"
+            echo "key $2, pad 1 unplugged"
+        else
+            pad press "$1" "${faces[$(($2 - 1))]}"
+            echo "pad $1 ${faces[$(($2 - 1))]}"
+        fi
+    }
+    after_move() {
+        if [ "$1" = 1 ] && [ -z "${unplugged_clock:-}" ] && [[ $(tail -1 <<<"$how") == key* ]]; then
+            unplugged_clock=$(seconds "$clock")
+            look_until "clock while pad 1 is out" eval '[ "$(seconds "$clock")" -lt "$unplugged_clock" ]' \
+                || fail "the clock stopped while pad 1 was unplugged"
+            pad attach 1
+        fi
+    }
+    # The knock-out box: the loser's pad unplugged and plugged in again while it is open, and
+    # the box dismissed with that pad's south.
+    at_knockout_box() {
+        local loser=$((3 - $3))
+        pad detach "$loser"
+        pad attach "$loser"
+        box_pad=$loser
+    }
     fight_to_knockout
+    [ -n "${unplugged_clock:-}" ] || fail "pad 1 was never unplugged in the fight"
     ;;
 *) fail "unknown mode $mode" ;;
 esac
