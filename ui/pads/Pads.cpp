@@ -31,10 +31,14 @@ Pads::Pads(std::string program)
     // of its own does that while the first window draws. SDL sets these hints before it starts.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // SDL keeps its error message per thread: it is read here, and the thread's copy freed
+    // (SDL frees it by itself only for threads it made).
     starter_ = std::thread([this] {
         sdlStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        std::string error = sdlStarted_ ? "" : SDL_GetError();
+        SDL_TLSCleanup();
         QMetaObject::invokeMethod(
-            this, [this, ok = sdlStarted_] { Started(ok); }, Qt::QueuedConnection);
+            this, [this, error = std::move(error)] { Started(error); }, Qt::QueuedConnection);
     });
 }
 
@@ -52,10 +56,10 @@ void Pads::SetPlayer2IsComputer(bool computer)
     computer_ = computer;
 }
 
-void Pads::Started(bool ok)
+void Pads::Started(const std::string& error)
 {
-    if (!ok) {
-        std::fprintf(stderr, "%s: gamepads cannot be read: %s\n", program_.c_str(), SDL_GetError());
+    if (!sdlStarted_) {
+        std::fprintf(stderr, "%s: gamepads cannot be read: %s\n", program_.c_str(), error.c_str());
         return;
     }
     started_ = true;

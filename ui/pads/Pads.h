@@ -52,7 +52,8 @@ private:
         StickLatch y;
     };
 
-    void Started(bool ok);
+    // Runs once SDL's start has ended; `error` says why it failed.
+    void Started(const std::string& error);
     void Connect(int deviceIndex);
     void SayUnknown(int deviceIndex) const;
     void Disconnect(SDL_JoystickID id);
@@ -64,7 +65,7 @@ private:
     std::string program_;
     bool computer_ = false;
     bool started_ = false;     // SDL has started and Started has run
-    bool sdlStarted_ = false;  // written by starter_ alone, read once it has been joined
+    bool sdlStarted_ = false;  // written by starter_ before it calls Started, read after
     std::thread starter_;
     std::unique_ptr<DeviceMonitor> monitor_;
     QTimer timer_;  // runs while a pad is connected
