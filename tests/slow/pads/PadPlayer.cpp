@@ -8,6 +8,9 @@
 //   unknown         plugs in a joystick SDL has no controller mapping for
 // SDL's virtual joysticks enter SDL below its game-controller part, as a physical pad does.
 // Each command is done as soon as it is read, also while a message box's own event loop runs.
+// A pad reaches the window that has the keyboard in the program's own view, which may follow
+// the X server's a moment later: the program writes "focus ID" to its standard output whenever
+// that window changes, ID its X window id in decimal (0: none of its windows).
 #include "ui/pads/Pads.h"
 #include "ui/screen/desktop/Platform.h"
 #include "ui/screen/desktop/ProcessEnd.h"
@@ -15,7 +18,9 @@
 #include "ui/screen/program/Application.h"
 #include "ui/windows/frmSplash.h"
 
+#include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QWindow>
 
 #include <SDL.h>
 
@@ -174,6 +179,11 @@ int main(int argc, char** argv)
     }
     brawl::Pads pads("brawl_pad_player");
     VirtualPads virtualPads(pads);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [](QWindow* window) {
+        std::printf("focus %llu\n",
+                    window != nullptr ? static_cast<unsigned long long>(window->winId()) : 0ULL);
+        std::fflush(stdout);
+    });
     const int status = brawl::EndProcess(brawl::Application::exec());
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     return status;

@@ -21,13 +21,29 @@ mode=${3:?usage: pads.sh PAD_PLAYER CLOSE_WINDOW_HELPER MODE}
 
 # The pad player reads its commands from a pipe that stays open for the whole scenario.
 mkfifo "$work/pads"
+failure_logs+=("$work/focus")
 launch_program() {
-    "$app" "${app_args[@]}" <"$work/pads" 2>"$work/err" &
+    "$app" "${app_args[@]}" <"$work/pads" >"$work/focus" 2>"$work/err" &
     pid=$!
     exec 3>"$work/pads"
 }
 # Sends one command line to the pad player (see PadPlayer.cpp).
 pad() { echo "$*" >&3; }
+# Whether the program itself sees its window $1 as the one with the keyboard.
+focused() { [ "$(tail -n 1 "$work/focus")" = "focus $1" ]; }
+# Gives window $1 the keyboard and waits until the program sees it so: pads do not come
+# through the X server, so a button pressed sooner could reach the window before.
+give_focus() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || return 1
+    wait_until focused "$1"
+}
+# Gives the battle window the keyboard after a box, unless the next box has taken it already
+# (after the knock-out, "Game Over." may come before the battle window has it back).
+battle_or_box_focused() { focused "$battle" || { message_box >/dev/null && focused "$(message_box)"; }; }
+keyboard_to_battle() {
+    xdotool windowfocus --sync "$battle" 2>/dev/null || true
+    wait_until battle_or_box_focused || fail "the battle window did not get the keyboard"
+}
 
 # The face buttons in the order of the moves they make.
 faces=(south east west north)
@@ -49,7 +65,7 @@ press_move() {
 # A message box is dismissed with south on pad $box_pad, once the box has the keyboard.
 box_pad=1
 key_to_box() {
-    if xdotool windowfocus --sync "$1" 2>/dev/null && visible "$1"; then
+    if give_focus "$1" && visible "$1"; then
         pad press "$box_pad" south
     fi
 }
@@ -59,9 +75,10 @@ open_battle_by_pad() {
     start_program us
     pad attach 1
     pad attach 2
-    xdotool windowfocus --sync "$splash"
+    give_focus "$splash" || fail "the splash did not get the keyboard"
     pad press 2 west
     battle_opened
+    keyboard_to_battle
 }
 # From START, which has the keyboard when the battle window opens, chooses a fighter for each
 # player: d-pad right (Tab) to player 2's chooser, down there; the stick right to player 1's
@@ -91,9 +108,10 @@ bout)
     grep 'Odd stick' "$work/err"
     pad attach 1
     pad attach 2
-    xdotool windowfocus --sync "$splash"
+    give_focus "$splash" || fail "the splash did not get the keyboard"
     pad press 2 west
     battle_opened
+    keyboard_to_battle
     choose_by_pad
     pad press 1 start
     look_until started started || fail "Start did not START the fight"
@@ -107,12 +125,12 @@ hotplug)
     pad press 1 left
     pad press 1 south
     wait_until shown "$ViewerSize" || fail "south on the profiles button opened no viewer"
-    xdotool windowfocus --sync "$(window_of_size "$ViewerSize")"
+    give_focus "$(window_of_size "$ViewerSize")" || fail "the viewer did not get the keyboard"
     pad detach 1
     pad attach 1
     pad press 1 east
     wait_until not_shown "$ViewerSize" || fail "east on the pad plugged in again left the viewer open"
-    xdotool windowfocus --sync "$battle"
+    keyboard_to_battle
     # Start pressed and the pad unplugged and plugged in again straight after.
     pad press 2 start
     pad detach 2
