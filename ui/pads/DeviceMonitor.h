@@ -16,14 +16,18 @@ namespace brawl {
 class DeviceMonitor : public QObject {
     Q_OBJECT
 public:
-    // Calls `changed` (from the event loop) after each batch of device announcements.
-    explicit DeviceMonitor(std::function<void()> changed);
+    // Calls `changed` (from the event loop) after each batch of device announcements, with
+    // whether one of them was of a joystick (a pad).
+    explicit DeviceMonitor(std::function<void(bool joystick)> changed);
     ~DeviceMonitor() override;
+
+    // Whether udev knows of a joystick connected now.
+    bool JoystickPresent() const;
 
 private:
     void Drain();
 
-    std::function<void()> changed_;
+    std::function<void(bool joystick)> changed_;
     udev* udev_ = nullptr;
     udev_monitor* monitor_ = nullptr;
     QSocketNotifier* notifier_ = nullptr;  // a child of this object

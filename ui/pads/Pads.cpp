@@ -3,16 +3,14 @@
 #include "ui/pads/DeviceMonitor.h"
 #include "ui/pads/PadButtonMap.h"
 #include "ui/pads/PadKeys.h"
+#include "ui/pads/SdlLibrary.h"
 #include "ui/screen/form/FormInstances.h"
 #include "ui/windows/FrmBattle.h"
 #include "ui/windows/frmSplash.h"
 
 #include <QGuiApplication>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QWindow>
-
-#include <SDL.h>
 
 #include <array>
 #include <cstdio>
@@ -26,29 +24,24 @@ Pads::Pads(std::string program)
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(1);
     connect(&timer_, &QTimer::timeout, this, &Pads::Pump);
-    monitor_ = std::make_unique<DeviceMonitor>([this] { Pump(); });
-    // SDL reads its controller database and looks through the devices as it starts; a thread
-    // of its own does that while the first window draws. SDL sets these hints before it starts.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    // SDL keeps its error message per thread: it is read here, and the thread's copy freed
-    // (SDL frees it by itself only for threads it made).
-    starter_ = std::thread([this] {
-        sdlStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-        std::string error = sdlStarted_ ? "" : SDL_GetError();
-        SDL_TLSCleanup();
-        QMetaObject::invokeMethod(
-            this, [this, error = std::move(error)] { Started(error); }, Qt::QueuedConnection);
+    // Before SDL has started, only a joystick's announcement starts it.
+    monitor_ = std::make_unique<DeviceMonitor>([this](bool joystick) {
+        if (sdl_ != nullptr || joystick)
+            Pump();
     });
+    // A pad connected already is read once the event loop runs, after the first window's
+    // first drawing has been asked for.
+    if (monitor_->JoystickPresent())
+        QTimer::singleShot(0, this, &Pads::Pump);
 }
 
 Pads::~Pads()
 {
-    starter_.join();
+    if (sdl_ == nullptr)
+        return;
     for (const auto& [id, pad] : pads_)
-        SDL_GameControllerClose(pad.controller);
-    if (sdlStarted_)
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        sdl_->GameControllerClose(pad.controller);
+    sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Pads::SetPlayer2IsComputer(bool computer)
@@ -56,25 +49,35 @@ void Pads::SetPlayer2IsComputer(bool computer)
     computer_ = computer;
 }
 
-void Pads::Started(const std::string& error)
+bool Pads::Start()
 {
-    if (!sdlStarted_) {
-        std::fprintf(stderr, "%s: gamepads cannot be read: %s\n", program_.c_str(), error.c_str());
-        return;
+    if (tried_)
+        return sdl_ != nullptr;
+    tried_ = true;
+    const char* error = "";
+    const SdlLibrary* sdl = SdlLibrary::Get(&error);
+    if (sdl != nullptr) {
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        sdl->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+            sdl_ = sdl;
+            return true;
+        }
+        error = sdl->GetError();
     }
-    started_ = true;
-    Pump();
+    std::fprintf(stderr, "%s: gamepads cannot be read: %s\n", program_.c_str(), error);
+    return false;
 }
 
 void Pads::Pump()
 {
-    if (!started_)
+    if (!Start())
         return;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (sdl_->PollEvent(&event) != 0) {
         switch (event.type) {
         case SDL_JOYDEVICEADDED:
-            if (SDL_IsGameController(event.jdevice.which) == SDL_FALSE)
+            if (sdl_->IsGameController(event.jdevice.which) == SDL_FALSE)
                 SayUnknown(event.jdevice.which);
             break;
         case SDL_CONTROLLERDEVICEADDED:
@@ -98,20 +101,20 @@ void Pads::Pump()
 
 void Pads::Connect(int deviceIndex)
 {
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    const SDL_JoystickID id = sdl_->JoystickGetDeviceInstanceID(deviceIndex);
     if (id < 0 || pads_.contains(id))
         return;
     std::array<char, 33> guid{};
-    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex), guid.data(),
-                              static_cast<int>(guid.size()));
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    sdl_->JoystickGetGUIDString(sdl_->JoystickGetDeviceGUID(deviceIndex), guid.data(),
+                                static_cast<int>(guid.size()));
+    SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex);
     if (controller == nullptr)
         return;
-    const char* serial = SDL_GameControllerGetSerial(controller);
+    const char* serial = sdl_->GameControllerGetSerial(controller);
     const std::string identity = std::string(guid.data()) + '/' + (serial != nullptr ? serial : "");
     const int player = seats_.Connect(id, identity, computer_ ? 1 : 2);
     if (player == 0) {
-        SDL_GameControllerClose(controller);
+        sdl_->GameControllerClose(controller);
         return;
     }
     pads_.emplace(id, Pad{controller, player, {}, {}});
@@ -120,7 +123,7 @@ void Pads::Connect(int deviceIndex)
 
 void Pads::SayUnknown(int deviceIndex) const
 {
-    const char* name = SDL_JoystickNameForIndex(deviceIndex);
+    const char* name = sdl_->JoystickNameForIndex(deviceIndex);
     std::fprintf(stderr,
                  "%s: the pad \"%s\" is not in SDL's controller database and is not used "
                  "(SDL_GAMECONTROLLERCONFIG can describe it)\n",
@@ -132,7 +135,7 @@ void Pads::Disconnect(SDL_JoystickID id)
     const auto pad = pads_.find(id);
     if (pad == pads_.end())
         return;
-    SDL_GameControllerClose(pad->second.controller);
+    sdl_->GameControllerClose(pad->second.controller);
     pads_.erase(pad);
     seats_.Disconnect(id);
     if (pads_.empty())

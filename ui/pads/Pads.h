@@ -11,12 +11,12 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace brawl {
 
 class DeviceMonitor;
 struct PadButton;
+struct SdlLibrary;
 
 // The players' gamepads, read through SDL's game-controller part and turned into the key
 // presses the keyboard would give (see PadButtonMap and PadKeys), so the windows read a pad as
@@ -25,12 +25,13 @@ struct PadButton;
 //
 // At rest it costs nothing: pads are found when the system announces an input device
 // (DeviceMonitor), and SDL is read only then and, while a pad is connected, on a timer every
-// millisecond. SDL starts on a thread of its own, beside the first window's first drawing.
+// millisecond. Without a pad SDL is not even loaded (see SdlLibrary): it starts with the first
+// joystick the system announces, or after the first window has been drawn when one is already
+// connected.
 class Pads : public QObject {
     Q_OBJECT
 public:
-    // Starts SDL's game-controller part alone: no video, no audio, no window and no signal
-    // handlers of SDL's. `program` names the program in the line written to the standard error
+    // Watches for pads. `program` names the program in the line written to the standard error
     // about a pad SDL has no mapping for, or about SDL failing to start (pads are then not
     // read, and the game goes on without them).
     explicit Pads(std::string program);
@@ -40,7 +41,8 @@ public:
     // connected from then on.
     void SetPlayer2IsComputer(bool computer);
     // Reads and acts on everything SDL has seen since the last call: pads connected and
-    // unplugged, buttons pressed and the left stick pushed. Does nothing before SDL has started.
+    // unplugged, buttons pressed and the left stick pushed. The first call starts SDL's
+    // game-controller part alone: no video, no audio, no window and no signal handlers of SDL's.
     void Pump();
 
 private:
@@ -52,8 +54,8 @@ private:
         StickLatch y;
     };
 
-    // Runs once SDL's start has ended; `error` says why it failed.
-    void Started(const std::string& error);
+    // Whether SDL has started; starts it at the first call.
+    bool Start();
     void Connect(int deviceIndex);
     void SayUnknown(int deviceIndex) const;
     void Disconnect(SDL_JoystickID id);
@@ -64,9 +66,8 @@ private:
 
     std::string program_;
     bool computer_ = false;
-    bool started_ = false;     // SDL has started and Started has run
-    bool sdlStarted_ = false;  // written by starter_ before it calls Started, read after
-    std::thread starter_;
+    bool tried_ = false;               // Start has run
+    const SdlLibrary* sdl_ = nullptr;  // SDL, once it has started
     std::unique_ptr<DeviceMonitor> monitor_;
     QTimer timer_;  // runs while a pad is connected
     PadSeats seats_;
