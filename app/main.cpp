@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     brawl::Application app(toolkitArgc, argv);
     guard.reset();
     brawl::FormInstances::Show<brawl::frmSplash>();
-    // Gamepads, found while the splash draws. Two people play, so the second pad is player 2's.
+    // Gamepads, read once one is connected. Two people play, so the second pad is player 2's.
     brawl::Pads pads(program);
     pads.SetPlayer2IsComputer(false);
     return brawl::EndProcess(brawl::Application::exec());

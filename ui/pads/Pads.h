@@ -26,8 +26,7 @@ struct SdlLibrary;
 // At rest it costs nothing: pads are found when the system announces an input device
 // (DeviceMonitor), and SDL is read only then and, while a pad is connected, on a timer every
 // millisecond. Without a pad SDL is not even loaded (see SdlLibrary): it starts with the first
-// joystick the system announces, or after the first window has been drawn when one is already
-// connected.
+// joystick the system announces or, when one is connected already, once the event loop runs.
 class Pads : public QObject {
     Q_OBJECT
 public:
