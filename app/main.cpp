@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "brawl/Version.h"
+#include "ui/pads/Pads.h"
 #include "ui/screen/desktop/DisplayGuard.h"
 #include "ui/screen/desktop/Platform.h"
 #include "ui/screen/desktop/ProcessEnd.h"
@@ -58,5 +59,9 @@ int main(int argc, char** argv)
     brawl::Application app(toolkitArgc, argv);
     guard.reset();
     brawl::FormInstances::Show<brawl::frmSplash>();
+    // Gamepads, read once one is connected. Against the computer every pad is player 1's;
+    // between two people the second pad is player 2's.
+    brawl::Pads pads(program);
+    pads.SetPlayer2IsComputer(line.computer.has_value());
     return brawl::EndProcess(brawl::Application::exec());
 }

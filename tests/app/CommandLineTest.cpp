@@ -89,8 +89,8 @@ TEST(CommandLine, UsageNamesTheCommandAndEveryOption)
     const std::string usage = CommandLine::Usage("brawlquasar");
     EXPECT_EQ(usage.rfind("Usage: brawlquasar [--no-keypad] [--computer[=LEVEL]]\n", 0), 0u)
         << usage;
-    for (const char* option :
-         {"--no-keypad", "--help", "--version", "7, 8, 9 and 0", "--computer", "easy, normal"})
+    for (const char* option : {"--no-keypad", "--help", "--version", "7, 8, 9 and 0", "--computer",
+                               "easy, normal", "south, east, west and north are moves 1 to 4"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

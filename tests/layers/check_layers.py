@@ -10,8 +10,8 @@ out of the checkout and back in, #include_next, any file ending) changes the ver
 
 The layers, bottom up: data (the tables), battle (the rules), opponent (the computer player),
 res (the pictures and fonts), ui/screen (screen services over Qt, itself in rooms: access,
-design, desktop, controls, form, program), ui/windows (the game's windows), app (program
-start); res/generator, the program that draws the pictures, stands apart. A file may open headers of its own layer and of the layers below it; the rules and the
+design, desktop, controls, form, program), ui/windows (the game's windows), ui/pads (gamepads as
+keyboards), app (program start); res/generator, the program that draws the pictures, stands apart. A file may open headers of its own layer and of the layers below it; the rules and the
 computer player (data, battle, opponent) open no Qt header at all. A header outside the
 checkout and its build folder must be a system one (the standard library, Qt, GoogleTest).
 
@@ -41,7 +41,8 @@ BUILDS_ON = {
     "ui/screen/program": {"ui/screen/form", "res", "brawl"},
     "ui/screen": {"ui/screen/program"},
     "ui/windows": {"ui/screen", "opponent", "battle", "res"},
-    "app": {"ui/windows", "brawl"},
+    "ui/pads": {"ui/windows"},
+    "app": {"ui/pads", "ui/windows", "brawl"},
     # The benchmarks time the rules and the whole program.
     "bench": {"app"},
 }
@@ -64,6 +65,8 @@ TESTS = {
     "tests/slow/x11": {"ui/screen"},
     "tests/support/windows": {"ui/windows"},
     "tests/ui/windows": {"ui/windows"},
+    "tests/ui/pads": {"ui/pads"},
+    "tests/slow/pads": {"ui/pads"},
     "tests/slow/look": {"ui/windows"},
     "tests/slow/scale": {"ui/windows"},
     "tests/slow/monkey": {"ui/windows"},

@@ -227,6 +227,11 @@ void FrmBattle::Form_Load()
     }
 }
 
+bool FrmBattle::Fighting() const
+{
+    return Control<Timer>("tmrGameClock").Enabled();
+}
+
 void FrmBattle::Form_KeyDown(std::int16_t keyCode)
 {
     const std::int16_t forFight = PlayerKeys::ForFight(keyCode);

@@ -35,6 +35,9 @@ public:
     static const FormDesign& Layout();
     ~FrmBattle() override;
 
+    // Whether a fight is running: its clock runs from START until the fight has ended.
+    bool Fighting() const;
+
 private:
     void Form_Load() override;
     void Form_KeyDown(std::int16_t keyCode) override;

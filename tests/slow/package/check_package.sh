@@ -24,6 +24,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 package=$(field Package)
 version=$(field Version)
 field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries: '$(field Depends)'"
+field Depends | grep -q 'libsdl2-2.0-0' || fail "Depends lacks SDL2 for gamepads: '$(field Depends)'"
 
 root=$work/root
 dpkg-deb --extract "$deb" "$root"

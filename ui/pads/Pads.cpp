@@ -1,0 +1,192 @@
+#include "ui/pads/Pads.h"
+
+#include "ui/pads/DeviceMonitor.h"
+#include "ui/pads/PadButtonMap.h"
+#include "ui/pads/PadKeys.h"
+#include "ui/pads/SdlLibrary.h"
+#include "ui/screen/form/FormInstances.h"
+#include "ui/windows/FrmBattle.h"
+#include "ui/windows/frmSplash.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QWindow>
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+namespace brawl {
+
+Pads::Pads(std::string program)
+    : program_(std::move(program))
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(1);
+    connect(&timer_, &QTimer::timeout, this, &Pads::Pump);
+    // Before SDL has started, only a joystick's announcement starts it.
+    monitor_ = std::make_unique<DeviceMonitor>([this](bool joystick) {
+        if (sdl_ != nullptr || joystick)
+            Pump();
+    });
+    // A pad connected already is read once the event loop runs, after the first window's
+    // first drawing has been asked for.
+    if (monitor_->JoystickPresent())
+        QTimer::singleShot(0, this, &Pads::Pump);
+}
+
+Pads::~Pads()
+{
+    if (sdl_ == nullptr)
+        return;
+    for (const auto& [id, pad] : pads_)
+        sdl_->GameControllerClose(pad.controller);
+    sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void Pads::SetPlayer2IsComputer(bool computer)
+{
+    computer_ = computer;
+}
+
+bool Pads::Start()
+{
+    if (tried_)
+        return sdl_ != nullptr;
+    tried_ = true;
+    const char* error = "";
+    const SdlLibrary* sdl = SdlLibrary::Get(&error);
+    if (sdl != nullptr) {
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        sdl->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+            sdl_ = sdl;
+            return true;
+        }
+        error = sdl->GetError();
+    }
+    std::fprintf(stderr, "%s: gamepads cannot be read: %s\n", program_.c_str(), error);
+    return false;
+}
+
+void Pads::Pump()
+{
+    if (!Start())
+        return;
+    SDL_Event event;
+    while (sdl_->PollEvent(&event) != 0) {
+        switch (event.type) {
+        case SDL_JOYDEVICEADDED:
+            if (sdl_->IsGameController(event.jdevice.which) == SDL_FALSE)
+                SayUnknown(event.jdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            Connect(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Disconnect(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            Press(event.cbutton.which, static_cast<SDL_GameControllerButton>(event.cbutton.button));
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            Push(event.caxis.which, static_cast<SDL_GameControllerAxis>(event.caxis.axis),
+                 event.caxis.value);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Pads::Connect(int deviceIndex)
+{
+    const SDL_JoystickID id = sdl_->JoystickGetDeviceInstanceID(deviceIndex);
+    if (id < 0 || pads_.contains(id))
+        return;
+    std::array<char, 33> guid{};
+    sdl_->JoystickGetGUIDString(sdl_->JoystickGetDeviceGUID(deviceIndex), guid.data(),
+                                static_cast<int>(guid.size()));
+    SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex);
+    if (controller == nullptr)
+        return;
+    const char* serial = sdl_->GameControllerGetSerial(controller);
+    const std::string identity = std::string(guid.data()) + '/' + (serial != nullptr ? serial : "");
+    const int player = seats_.Connect(id, identity, computer_ ? 1 : 2);
+    if (player == 0) {
+        sdl_->GameControllerClose(controller);
+        return;
+    }
+    pads_.emplace(id, Pad{controller, player, {}, {}});
+    timer_.start();
+}
+
+void Pads::SayUnknown(int deviceIndex) const
+{
+    const char* name = sdl_->JoystickNameForIndex(deviceIndex);
+    std::fprintf(stderr,
+                 "%s: the pad \"%s\" is not in SDL's controller database and is not used "
+                 "(SDL_GAMECONTROLLERCONFIG can describe it)\n",
+                 program_.c_str(), name != nullptr ? name : "?");
+}
+
+void Pads::Disconnect(SDL_JoystickID id)
+{
+    const auto pad = pads_.find(id);
+    if (pad == pads_.end())
+        return;
+    sdl_->GameControllerClose(pad->second.controller);
+    pads_.erase(pad);
+    seats_.Disconnect(id);
+    if (pads_.empty())
+        timer_.stop();
+}
+
+void Pads::Press(SDL_JoystickID id, SDL_GameControllerButton button)
+{
+    const auto pad = pads_.find(id);
+    const PadButton* row = PadButtonMap::Find(button);
+    if (pad != pads_.end() && row != nullptr)
+        Act(pad->second.player, *row);
+}
+
+void Pads::Push(SDL_JoystickID id, SDL_GameControllerAxis axis, int value)
+{
+    const auto pad = pads_.find(id);
+    if (pad == pads_.end())
+        return;
+    StickLatch* latch = axis == SDL_CONTROLLER_AXIS_LEFTX   ? &pad->second.x
+                        : axis == SDL_CONTROLLER_AXIS_LEFTY ? &pad->second.y
+                                                            : nullptr;
+    if (latch == nullptr)
+        return;
+    if (const int direction = latch->Move(value); direction != 0)
+        PadKeys::Press(PadButtonMap::StickKey(axis, direction));
+}
+
+void Pads::Act(int player, const PadButton& row)
+{
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (focus == nullptr)
+        return;
+    // On the splash any button goes on, as any key does.
+    if (const frmSplash* splash = FormInstances::Loaded<frmSplash>();
+        splash != nullptr && splash->windowHandle() == focus) {
+        PadKeys::Press(PadKey::Space);
+        return;
+    }
+    FrmBattle* battle = FormInstances::Loaded<FrmBattle>();
+    const bool inBattle = battle != nullptr && battle->windowHandle() == focus;
+    if (inBattle && row.move != 0 && battle->Fighting()) {
+        PadKeys::PressMove(player, row.move);
+        return;
+    }
+    if (inBattle && row.start) {
+        // Disabled, as in a fight, the button takes no click.
+        battle->Control<QPushButton>("CmdStart").click();
+        return;
+    }
+    PadKeys::Press(row.key);
+}
+
+}  // namespace brawl

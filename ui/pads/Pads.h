@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/pads/PadSeats.h"
+#include "ui/pads/StickLatch.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <SDL_gamecontroller.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace brawl {
+
+class DeviceMonitor;
+struct PadButton;
+struct SdlLibrary;
+
+// The players' gamepads, read through SDL's game-controller part and turned into the key
+// presses the keyboard would give (see PadButtonMap and PadKeys), so the windows read a pad as
+// a keyboard. The first pad connected plays for player 1, the second for player 2 (see
+// PadSeats); the keyboard keeps working beside them.
+//
+// At rest it costs nothing: pads are found when the system announces an input device
+// (DeviceMonitor), and SDL is read only then and, while a pad is connected, on a timer every
+// millisecond. Without a pad SDL is not even loaded (see SdlLibrary): it starts with the first
+// joystick the system announces or, when one is connected already, once the event loop runs.
+class Pads : public QObject {
+    Q_OBJECT
+public:
+    // Watches for pads. `program` names the program in the line written to the standard error
+    // about a pad SDL has no mapping for, or about SDL failing to start (pads are then not
+    // read, and the game goes on without them).
+    explicit Pads(std::string program);
+    ~Pads() override;
+
+    // Whether the computer plays player 2: then every pad plays for player 1. Applies to pads
+    // connected from then on.
+    void SetPlayer2IsComputer(bool computer);
+    // Reads and acts on everything SDL has seen since the last call: pads connected and
+    // unplugged, buttons pressed and the left stick pushed. The first call starts SDL's
+    // game-controller part alone: no video, no audio, no window and no signal handlers of SDL's.
+    void Pump();
+
+private:
+    // One connected pad with a seat.
+    struct Pad {
+        SDL_GameController* controller;
+        int player;
+        StickLatch x;
+        StickLatch y;
+    };
+
+    // Whether SDL has started; starts it at the first call.
+    bool Start();
+    void Connect(int deviceIndex);
+    void SayUnknown(int deviceIndex) const;
+    void Disconnect(SDL_JoystickID id);
+    void Press(SDL_JoystickID id, SDL_GameControllerButton button);
+    void Push(SDL_JoystickID id, SDL_GameControllerAxis axis, int value);
+    // Does what `row` says for player `player`'s pad, in the window that has the keyboard.
+    static void Act(int player, const PadButton& row);
+
+    std::string program_;
+    bool computer_ = false;
+    bool tried_ = false;               // Start has run
+    const SdlLibrary* sdl_ = nullptr;  // SDL, once it has started
+    std::unique_ptr<DeviceMonitor> monitor_;
+    QTimer timer_;  // runs while a pad is connected
+    PadSeats seats_;
+    std::map<SDL_JoystickID, Pad> pads_;
+};
+
+}  // namespace brawl
