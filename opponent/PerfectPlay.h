@@ -1,6 +1,7 @@
 #pragma once
 
 #include "opponent/FightState.h"
+#include "opponent/MoveModel.h"
 #include "opponent/Player.h"
 
 #include <array>
@@ -30,7 +31,7 @@ private:
     struct Effect {
         int next = 0;  // the counters after it, seen by the next mover
         bool hits = false;
-        std::array<std::int16_t, 50> damage{};  // by roll
+        std::array<std::int16_t, MoveModel::RollCount> damage{};  // by roll
     };
 
     std::size_t Index(std::int16_t mover, std::int16_t waiting, int counters) const;
