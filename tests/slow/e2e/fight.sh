@@ -26,17 +26,8 @@ case $layout in
 esac
 press() { xdotool key "$1"; }
 move_key() { [ "$1" = 1 ] && echo "${row[$(($2 - 1))]}" || echo "KP_$2"; }
-# Moves 2 and 4 once each, then a heavy hit every third move, as soon as the cool-down of the
-# last one is over.
-next_move() {
-    local first1=(3 2 4) first2=(3 4 2)
-    if [ "$2" -lt 3 ]; then
-        [ "$1" = 1 ] && echo "${first1[$2]}" || echo "${first2[$2]}"
-    else
-        local moves=(3 1 1)
-        echo "${moves[$((($2 - 3) % 3))]}"
-    fi
-}
+# Every kind of move, so both players' whole rows of keys are used.
+next_move() { every_kind_of_move "$@"; }
 # Player 1 holds Shift on every other move.
 press_move() {
     local key

@@ -15,6 +15,17 @@ move_key() { [ "$1" = 1 ] && echo "$2" || echo "KP_$2"; }
 # The move player $1 makes as his move number $2 (0 = first): a heavy hit (3) every third move,
 # as soon as the cool-down of the last one is over, plain hits (1) in between.
 next_move() { local moves=(3 1 1); echo "${moves[$(($2 % 3))]}"; }
+# A next_move for scenarios that make every kind of move: moves 2 and 4 once each, then a heavy
+# hit every third move, as soon as the cool-down of the last one is over.
+every_kind_of_move() {
+    local first1=(3 2 4) first2=(3 4 2)
+    if [ "$2" -lt 3 ]; then
+        [ "$1" = 1 ] && echo "${first1[$2]}" || echo "${first2[$2]}"
+    else
+        local moves=(3 1 1)
+        echo "${moves[$((($2 - 3) % 3))]}"
+    fi
+}
 # Presses the key for move $2 of player $1, his move number $3; prints how, for the log.
 press_move() {
     local key

@@ -47,17 +47,8 @@ keyboard_to_battle() {
 
 # The face buttons in the order of the moves they make.
 faces=(south east west north)
-# Moves 2 and 4 once each, then a heavy hit every third move, as soon as the cool-down of the
-# last one is over, so every face button makes its move.
-next_move() {
-    local first1=(3 2 4) first2=(3 4 2)
-    if [ "$2" -lt 3 ]; then
-        [ "$1" = 1 ] && echo "${first1[$2]}" || echo "${first2[$2]}"
-    else
-        local moves=(3 1 1)
-        echo "${moves[$((($2 - 3) % 3))]}"
-    fi
-}
+# Every kind of move, so every face button makes its move.
+next_move() { every_kind_of_move "$@"; }
 press_move() {
     pad press "$1" "${faces[$(($2 - 1))]}"
     echo "pad $1 ${faces[$(($2 - 1))]}"
