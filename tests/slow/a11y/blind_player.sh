@@ -127,13 +127,17 @@ expect "Age: 11 years"
 keys Escape
 expect "Character Profiles"
 
-# The battle window's close box (Alt+F4 through openbox) ends the program.
-keys alt+F4
-poll 100 eval '! kill -0 "$pid" 2>/dev/null' || fail "the program still runs after Alt+F4"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+# The battle window's close box (Alt+F4 through openbox) ends the program with status 0; $1
+# says which game it was, for the failure.
+close_the_game() {
+    keys alt+F4
+    poll 100 eval '! kill -0 "$pid" 2>/dev/null' || fail "the program still runs after Alt+F4"
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "$1 the program ended with status $status"
+}
+close_the_game "between two players"
 
 # One player against the computer, Ash against Brock. Orca 43 says a move and the hit points
 # it changed as two utterances, Orca 48 as one: a sentence is found within an utterance.
@@ -197,10 +201,5 @@ keys Return
 expect "Game Over"
 keys Return
 expect "Fight history"
-keys alt+F4
-poll 100 eval '! kill -0 "$pid" 2>/dev/null' || fail "the program still runs after Alt+F4"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "against the computer the program ended with status $status"
+close_the_game "against the computer"
 echo "PASS"
