@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "brawl/Version.h"
 #include "ui/pads/Pads.h"
+#include "ui/screen/access/ReaderNoise.h"
 #include "ui/screen/desktop/DisplayGuard.h"
 #include "ui/screen/desktop/Platform.h"
 #include "ui/screen/desktop/ProcessEnd.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     std::optional<brawl::DisplayGuard> guard(std::in_place, program);
     brawl::Application app(toolkitArgc, argv);
     guard.reset();
+    brawl::ReaderNoise::Filter();
     brawl::FormInstances::Show<brawl::frmSplash>();
     // Gamepads, read once one is connected. Against the computer every pad is player 1's;
     // between two people the second pad is player 2's.

@@ -235,17 +235,17 @@ bool FrmBattle::Fighting() const
 void FrmBattle::Form_KeyDown(std::int16_t keyCode)
 {
     const std::int16_t forFight = PlayerKeys::ForFight(keyCode);
-    if (computer_ == nullptr) {
-        bout_.KeyDown(forFight);
-        return;
-    }
-    // Player 2's keys are the computer's; a move of player 1 that gives it the turn is answered.
-    if (PlayerKeys::IsPlayer2Move(forFight))
-        return;
+    const std::int16_t mover = PlayerKeys::MoverOf(forFight);
     const std::int16_t turn = bout_.Turn;
-    bout_.KeyDown(forFight);
-    if (turn != bout_.Turn)
+    // Player 2's keys are the computer's; a move of player 1 that gives it the turn is answered.
+    const bool computers = computer_ != nullptr && mover == 2;
+    if (!computers)
+        bout_.KeyDown(forFight);
+    if (computer_ != nullptr && turn != bout_.Turn)
         computer_->Answer();
+    // A move key that made no move: the turn lights show why, a screen reader is told.
+    if (mover != 0 && turn == bout_.Turn && !KeyRepeats())
+        Announce(FightRuns() ? TurnInWords() : QStringLiteral("Choose fighters, then START"));
 }
 
 void FrmBattle::CmdStart_Click()
@@ -316,7 +316,14 @@ void FrmBattle::ShowChosenFighter(std::int16_t player)
 
 void FrmBattle::ShowMessage(const std::string& text)
 {
-    MessageBox::Show(this, text);
+    // A reader hears the move that ends a fight and the loser's hit points before the box's
+    // text: the readout shows them only once the box is dismissed, but its words change now.
+    const std::array<std::int16_t, 2> points{bout_.Points01, bout_.Points02};
+    for (std::int16_t player = 1; player <= 2; ++player) {
+        if (points[static_cast<std::size_t>(player - 1)] <= 0)
+            ReadPoints(player, 0);
+    }
+    MessageBox::Show(this, text, TakeAnnouncements());
 }
 
 void FrmBattle::SetClockRunning(bool on)
@@ -367,9 +374,14 @@ void FrmBattle::SetPointsPictures(std::int16_t player, std::int16_t hundreds, st
         Picture& digit = Control<Picture>(side.points[i]);
         digit.SetPicture(Pictures::ByNumber(numbers[i], digit.devicePixelRatioF()));
     }
-    // Said after the move's sentence, and only when the readout changed.
-    const QString words =
-        PointsInWords(player, DigitOf(hundreds) * 100 + DigitOf(tens) * 10 + DigitOf(ones));
+    ReadPoints(player, DigitOf(hundreds) * 100 + DigitOf(tens) * 10 + DigitOf(ones));
+}
+
+void FrmBattle::ReadPoints(std::int16_t player, int shown)
+{
+    // Said after the move's sentence, and only when the words change.
+    const Side& side = SideOf(player);
+    const QString words = PointsInWords(player, shown);
     if (Control<Rectangle>(side.pointsFrame).accessibleName() != words) {
         SetReading(side.pointsFrame, words);
         Announce(words);
@@ -408,6 +420,11 @@ void FrmBattle::DescribeTurn()
     SetReading(TurnReading, lit1 && lit2 ? QStringLiteral("Both players ready")
                             : lit2       ? QStringLiteral("Player 2's turn")
                                          : QStringLiteral("Player 1's turn"));
+}
+
+QString FrmBattle::TurnInWords() const
+{
+    return QStringLiteral("Player %1's turn").arg(bout_.Turn == 1 ? 1 : 2);
 }
 
 std::string FrmBattle::ChosenName(std::int16_t player)

@@ -55,6 +55,11 @@ private:
     // Gives screen readers what the turn lights show: whose turn it is, or that both players
     // are ready while both are lit.
     void DescribeTurn();
+    // Whose turn it is in the fight, in words: "Player 1's turn".
+    QString TurnInWords() const;
+    // Gives screen readers the hit points `shown` on `player`'s readout, and says them when
+    // they changed.
+    void ReadPoints(std::int16_t player, int shown);
 
     void ShowMessage(const std::string& text) override;
     void SetClockRunning(bool on) override;

@@ -9,6 +9,9 @@ namespace {
 
 bool mainRowForPlayer2 = false;
 
+// The main keyboard's 1 and 4: player 1's moves 1 and 4.
+constexpr std::int16_t Player1FirstMove = 49;
+constexpr std::int16_t Player1LastMove = 52;
 // The keypad's 1 and 4: player 2's moves 1 and 4 as the fight reads them.
 constexpr std::int16_t Player2FirstMove = 97;
 constexpr std::int16_t Player2LastMove = 100;
@@ -45,6 +48,13 @@ std::int16_t PlayerKeys::ForFight(std::int16_t keyCode)
 bool PlayerKeys::IsPlayer2Move(std::int16_t fightCode)
 {
     return fightCode >= Player2FirstMove && fightCode <= Player2LastMove;
+}
+
+std::int16_t PlayerKeys::MoverOf(std::int16_t fightCode)
+{
+    if (fightCode >= Player1FirstMove && fightCode <= Player1LastMove)
+        return 1;
+    return IsPlayer2Move(fightCode) ? 2 : 0;
 }
 
 std::int16_t PlayerKeys::Player2Move(int move)

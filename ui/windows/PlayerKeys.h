@@ -18,6 +18,9 @@ public:
     static std::int16_t ForFight(std::int16_t keyCode);
     // Whether the fight reads `fightCode` as one of player 2's moves (97 to 100).
     static bool IsPlayer2Move(std::int16_t fightCode);
+    // The player whose move the fight reads `fightCode` as: 1 (49 to 52), 2 (97 to 100), or 0
+    // for any other key.
+    static std::int16_t MoverOf(std::int16_t fightCode);
     // The code the fight reads as player 2's move `move` (1 to 4).
     static std::int16_t Player2Move(int move);
 };

@@ -3,13 +3,15 @@
 # orca/session.sh). The game is started with --no-keypad: Orca's default keyboard layout keeps
 # the keypad for itself, so player 2 moves with 7, 8, 9 and 0. Orca must say: the splash's name
 # and that a key goes on; the choosers' purposes and each fighter the arrow keys choose; after
-# START every move's sentence and then the hit points it changed; the knock-out and
-# "Game Over." boxes with their texts; in Orca's flat review the remaining time, the hit points,
+# START every move's sentence and then the hit points it changed; a move key that makes no move
+# answered with what to do or whose turn it is; the knock-out move, the loser's hit points and
+# the knock-out box's text once each and in that order, then the "Game Over." box; in Orca's
+# flat review the remaining time, the hit points,
 # whose turn it is and the last move, in words; the profile viewer's name and a profile when a
 # fighter is chosen there. Escape closes the viewer, and the battle window's close ends the
 # program. Then a game against the computer (--computer): after each of the player's moves
 # Orca says that move and then the computer's answer, each once and in that order, until the
-# knock-out.
+# knock-out. The program writes nothing to its standard error in either game.
 # Usage: blind_player.sh PROGRAM
 set -euo pipefail
 app=${1:?usage: blind_player.sh PROGRAM}
@@ -58,11 +60,34 @@ expect "Fighter 1"
 keys Down
 expect "Ash"
 # Back to START and press it: the hit points are announced.
+# A move key that makes no move is answered in words: before a fight what to do first, in a
+# fight whose turn it is.
 keys shift+Tab shift+Tab
 expect "START"
+keys 7
+expect "Choose fighters, then START"
 keys space
 expect "Player 1 hit points: 600"
 expect "Player 2 hit points: 600"
+
+# What Orca said after mark $1, as one text.
+said_text() { said_since "$1" | tr '\n' ' '; }
+# Orca said each of $2, $3, ... once after mark $1, in that order (within an utterance or in
+# separate ones).
+said_once_in_order() {
+    local text at last=-1 rest
+    text=$(said_text "$1")
+    shift
+    for phrase in "$@"; do
+        phrase=$(sed 's/  */ /g; s/\.$//' <<<"$phrase")
+        rest=${text#*"$phrase"}
+        [ "$rest" != "$text" ] || fail "Orca did not say \"$phrase\""
+        [ "${rest#*"$phrase"}" = "$rest" ] || fail "Orca said \"$phrase\" more than once"
+        at=$((${#text} - ${#rest}))
+        [ "$at" -gt "$last" ] || fail "Orca said \"$phrase\" too early"
+        last=$at
+    done
+}
 
 # Hard whenever the cool-down allows, plainly in between; player 2 on 7, 8, 9 and 0.
 player2_keys=(7 8 9 0)
@@ -72,6 +97,10 @@ for _ in $(seq 60); do
     move=${moves[$((count[turn] % 3))]}
     count[turn]=$((count[turn] + 1))
     lines=$(history | wc -l)
+    if [ "$turn" = 2 ] && [ "${count[2]}" = 1 ]; then
+        keys 1
+        expect "Player 2's turn"
+    fi
     keys "$([ "$turn" = 1 ] && echo "$move" || echo "${player2_keys[$((move - 1))]}")"
     poll 100 eval '[ "$(history | wc -l)" -gt "$lines" ]' || fail "player $turn's move made no line"
     sentence=$(history | tail -n 1)
@@ -86,9 +115,10 @@ for _ in $(seq 60); do
     if said_after "$mark" "GAME OVER!"; then
         expect "alert"
         expect "GAME OVER! $([ "$turn" = 1 ] && echo Ash || echo Brock) WINS!!!"
-        # Dismissed, the move goes on to the loser's readout; the next tick ends the fight.
+        said_once_in_order "$mark" "$sentence" "Player $other hit points: 0" \
+            "GAME OVER! $([ "$turn" = 1 ] && echo Ash || echo Brock) WINS!!!"
+        # Dismissed, the next tick ends the fight.
         keys Return
-        expect "Player $other hit points: 0"
         expect "Game Over"
         knocked_out=$other
         break
@@ -154,17 +184,6 @@ expect "Ash"
 keys shift+Tab shift+Tab space
 expect "Player 2 hit points: 600"
 
-# The numbers of the utterances since mark $1 that contain $2.
-said_where() { said_since "$1" | grep -nF -- "$(sed 's/  */ /g; s/\.$//' <<<"$2")" | cut -d: -f1; }
-# Orca said the player's move $2 once, then the computer's $3 once, after mark $1.
-said_in_order() {
-    local mine theirs
-    mine=$(said_where "$1" "$2")
-    theirs=$(said_where "$1" "$3")
-    [ "$(wc -w <<<"$mine")" = 1 ] || fail "Orca said \"$2\" $(wc -w <<<"$mine") times"
-    [ "$(wc -w <<<"$theirs")" = 1 ] || fail "Orca said \"$3\" $(wc -w <<<"$theirs") times"
-    [ "$mine" -lt "$theirs" ] || fail "Orca said the computer's move before the player's"
-}
 round=0 knocked_out=
 for _ in $(seq 40); do
     move=${moves[$((round % 3))]}
@@ -188,7 +207,7 @@ for _ in $(seq 40); do
         poll 100 eval 'said_after "$mark" "Player 1 hit points" || said_after "$mark" "GAME OVER!"' \
             || fail "after \"$theirs\" Orca said neither hit points nor a knock-out"
     fi
-    said_in_order "$mark" "$mine" "$theirs"
+    said_once_in_order "$mark" "$mine" "$theirs"
     printf 'Orca said, in this order: %s / %s\n' "$mine" "$theirs"
     if said_after "$mark" "GAME OVER!"; then
         knocked_out=1
@@ -202,4 +221,12 @@ expect "Game Over"
 keys Return
 expect "Fight history"
 close_the_game "against the computer"
+
+# Nothing on the program's standard error in either game.
+for log in program.log program-computer.log; do
+    [ ! -s "$BRAWL_ORCA_OUT/$log" ] || {
+        head -n 20 "$BRAWL_ORCA_OUT/$log" >&2
+        fail "the program wrote to its standard error ($log)"
+    }
+done
 echo "PASS"

@@ -111,13 +111,45 @@ TEST(MessageBox, RealBoxShowsThePlainTextUnderTheTitleWithOneOkButton)
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.title, QStringLiteral("brawlQuasar"));
     EXPECT_EQ(seen.text, QStringLiteral("GAME OVER!  <b>Ash</b>\nwins"));
-    // Also where a screen reader that reads only the focused button finds it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Where Orca 48 reads an alert.
     EXPECT_EQ(seen.readerText, seen.text);
+#else
+    // Orca 43 reads the box itself: the button carries no second copy.
+    EXPECT_EQ(seen.readerText, QString());
+#endif
     EXPECT_EQ(seen.format, Qt::PlainText);
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_TRUE(seen.modal);
     EXPECT_FALSE(MessageBox::IsOpen());
+}
+
+// What a reader is given with a box: on Qt 6.8 the news said first and then the text, as the
+// alert's description; before, the text on the button of a box whose window is not active
+// (Orca 43 says only that button then). Each window keeps one box for all its messages.
+TEST(MessageBox, ReadersGetTheNewsBeforeTheTextAndAWindowKeepsOneBox)
+{
+    QWidget owner;  // never shown, so never the active window
+    SeenBox first;
+    {
+        const Dismisser dismisser(first);
+        MessageBox::Show(&owner, std::string("Game Over."), QStringLiteral("Ash used Punch"));
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(first.readerText, QStringLiteral("Ash used Punch\nGame Over."));
+#else
+    EXPECT_EQ(first.readerText, QStringLiteral("Game Over."));
+#endif
+    QMessageBox* kept = owner.findChild<QMessageBox*>();
+    ASSERT_NE(kept, nullptr);
+    SeenBox second;
+    {
+        const Dismisser dismisser(second);
+        MessageBox::Show(&owner, std::string("GAME OVER!"));
+    }
+    EXPECT_EQ(second.text, QStringLiteral("GAME OVER!"));
+    EXPECT_EQ(owner.findChildren<QMessageBox*>(), QList<QMessageBox*>{kept});
 }
 
 TEST(MessageBox, TimerTicksAreDroppedWhileABoxIsOpenAndResumeAfterwards)

@@ -220,6 +220,46 @@ TEST_F(FightRead, EachMoveIsAnnouncedWithTheHitPointsItChangedWhereverTheKeyboar
     EXPECT_EQ(list->child(3)->text(QAccessible::Name), history.item(3)->text());
 }
 
+// A move key that makes no move is answered for readers alone: whose turn it is in a fight,
+// what to do first outside one; a held key's repeats are not. A move says nothing of turns.
+TEST_F(FightRead, AMoveKeyThatMakesNoMoveSaysWhoseTurnItIsOrWhatToDo)
+{
+    Choose("CmbChar01", "Ash");
+    Choose("CmbChar02", "Brock");
+    Announcements events(*window);
+    // Before the first fight player 1 is on turn (moves work between fights), so player 2's
+    // keys make no move.
+    Player2(1);
+    EXPECT_EQ(Texts(events), "Choose fighters, then START");
+    Start();
+    auto& history = The<QListWidget>("LstComments");
+    for (const auto& [player, said] :
+         std::vector<std::pair<int, QString>>{{2, QStringLiteral("Player 1's turn")},
+                                              {1, QString()},
+                                              {1, QStringLiteral("Player 2's turn")},
+                                              {2, QString()}}) {
+        events.Clear();
+        const int lines = history.count();
+        if (player == 1)
+            Player1(4);
+        else
+            Player2(4);
+        if (said.isEmpty()) {
+            EXPECT_EQ(Texts(events).find("'s turn"), std::string::npos) << player;
+            EXPECT_EQ(history.count(), lines + 1);
+        } else {
+            EXPECT_EQ(Texts(events), said.toStdString());
+            EXPECT_EQ(history.count(), lines);
+        }
+    }
+    // Held down, player 1's key repeats while it is player 2's turn: not a word.
+    Player1(4);
+    events.Clear();
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"), true);
+    QCoreApplication::sendEvent(window->windowHandle(), &repeat);
+    EXPECT_EQ(Texts(events), "");
+}
+
 TEST_F(FightRead, AfterStartTheKeyboardRestsOnTheHistoryWhereSpaceAndReturnEndNothing)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));

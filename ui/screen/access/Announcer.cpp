@@ -38,9 +38,22 @@ void Announcer::Say(const QString& text)
 #endif
 }
 
+QString Announcer::TakeHeldBack()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QString held = pending_.join(u'\n');
+    pending_.clear();
+    return held;
+#else
+    return {};
+#endif
+}
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 void Announcer::Flush()
 {
+    if (pending_.isEmpty())
+        return;
     QWidget* from = QApplication::focusWidget();
     if (from == nullptr || from->window() != window())
         from = window();

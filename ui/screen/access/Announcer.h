@@ -29,6 +29,11 @@ public:
 
     // Has `text` (not empty) spoken once, after whatever the reader is speaking.
     void Say(const QString& text);
+    // The texts said and still held back (from Qt 6.8 on, see above), joined by line breaks;
+    // they are then not announced. Before Qt 6.8 every text goes out at once: always empty.
+    // For a window about to open, which a reader speaks before any announcement still queued
+    // (Orca 48 handles window events first): the window carries the texts instead.
+    QString TakeHeldBack();
 
 private:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -20,41 +20,67 @@ QPointer<QMessageBox>& OpenBox()
     return box;
 }
 
-void PresentInBox(QWidget* owner, const QString& text)
+// The name of the box a window keeps for its messages.
+constexpr const char* BoxName = "brawl_message_box";
+
+// The box for a message over `owner`: each window keeps one, made at its first message and
+// shown again for every further one, so that no box is destroyed while screen readers may
+// still ask about it (they do for a moment after it closes). The window's box already open
+// (a message from within another's event loop) is not taken: such a box is made anew, as is
+// one without an owner, and both are freed after use.
+QMessageBox* BoxFor(QWidget* owner)
 {
-    // On the heap and followed by a guard, never on the stack: the box is a child of its
-    // owner, and whatever its event loop runs, it is freed exactly once.
-    const QPointer<QMessageBox> box = new QMessageBox(owner);
+    QMessageBox* kept =
+        owner == nullptr
+            ? nullptr
+            : owner->findChild<QMessageBox*>(QLatin1String(BoxName), Qt::FindDirectChildrenOnly);
+    if (kept != nullptr && !kept->isVisible())
+        return kept;
+    auto* box = new QMessageBox(owner);
+    if (owner != nullptr && kept == nullptr)
+        box->setObjectName(QLatin1String(BoxName));
     box->setFont(Fonts::Of({}));
     box->setWindowTitle(QString::fromUtf8(version::Title));
     box->setTextFormat(Qt::PlainText);
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box->setText(shown);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Orca 48 (beside Qt 6.8) reads an alert's own description, and its labels only from three
-    // words up: the description makes it read "Game Over." too. Orca 43 reads the labels and
-    // would say the text twice.
-    box->setAccessibleDescription(shown);
-#endif
     box->setIcon(QMessageBox::NoIcon);
     box->setStandardButtons(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
     // The platform theme would name the button in the desktop's words, perhaps with a
     // mnemonic; the program's own caption is plain "OK".
     box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Orca 43 reads a box when its window becomes active, but takes a box that opens before the
-    // window under it was active again (the "Game Over." tick right after a knock-out box) for
-    // the box before and says only the focused button. The button's description carries the
-    // text there too; when the whole box is read, the text is said a second time.
-    box->button(QMessageBox::Ok)->setAccessibleDescription(shown);
-#endif
     box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+void PresentInBox(QWidget* owner, const QString& text, const QString& spokenFirst)
+{
+    // Followed by a guard: whatever the box's event loop runs (its owner may go), the box is
+    // used and freed only while it exists.
+    const QPointer<QMessageBox> box = BoxFor(owner);
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->setText(shown);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 (beside Qt 6.8) reads an alert's own description, and its labels only from three
+    // words up: the description makes it read "Game Over." too, after what is to be said
+    // first. Orca 43 reads the labels and would say the text twice.
+    box->setAccessibleDescription(spokenFirst.isEmpty() ? shown : spokenFirst + u'\n' + shown);
+#else
+    // Before Qt 6.8 every announcement is out before the box opens (see Announcer), and readers
+    // say it first: nothing is left to say with the box.
+    (void)spokenFirst;
+    // Orca 43 reads a box when its window becomes active, but takes a box that opens before
+    // the window under it was active again (the "Game Over." tick right after a knock-out box)
+    // for the box before and says only the focused button. Then the button's description
+    // carries the text; otherwise it has none, or Orca 43 would say the text twice.
+    const bool underActive = owner == nullptr || owner->isActiveWindow();
+    box->button(QMessageBox::Ok)->setAccessibleDescription(underActive ? QString() : shown);
+#endif
     const QPointer<QMessageBox> outer = std::exchange(OpenBox(), box);
     box->exec();
     OpenBox() = outer;
-    delete box;
+    if (box != nullptr && box->objectName() != QLatin1String(BoxName))
+        delete box;
 }
 
 MessageBox::Presenter& Current()
@@ -67,7 +93,7 @@ int openCount = 0;
 
 }  // namespace
 
-void MessageBox::Show(QWidget* owner, const QString& text)
+void MessageBox::Show(QWidget* owner, const QString& text, const QString& spokenFirst)
 {
     // Keep the presenter alive for the whole call even if it is replaced meanwhile.
     const Presenter presenter = Current();
@@ -78,12 +104,12 @@ void MessageBox::Show(QWidget* owner, const QString& text)
     if (presenter)
         presenter(owner, text);
     else
-        PresentInBox(owner, text);
+        PresentInBox(owner, text, spokenFirst);
 }
 
-void MessageBox::Show(QWidget* owner, const std::string& utf8Text)
+void MessageBox::Show(QWidget* owner, const std::string& utf8Text, const QString& spokenFirst)
 {
-    Show(owner, QString::fromStdString(utf8Text));
+    Show(owner, QString::fromStdString(utf8Text), spokenFirst);
 }
 
 bool MessageBox::IsOpen()

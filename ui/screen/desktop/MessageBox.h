@@ -20,8 +20,11 @@ public:
     // window the box is centred on.
     using Presenter = std::function<void(QWidget* owner, const QString& text)>;
 
-    static void Show(QWidget* owner, const QString& text);
-    static void Show(QWidget* owner, const std::string& utf8Text);
+    // `spokenFirst`: what screen readers say with the box, before its text (the news that
+    // led to it, which an announcement made just before the box would bring only after the
+    // box, see Announcer). A test's presenter is given the text alone.
+    static void Show(QWidget* owner, const QString& text, const QString& spokenFirst = {});
+    static void Show(QWidget* owner, const std::string& utf8Text, const QString& spokenFirst = {});
     // True from the moment a message is presented until it is dismissed.
     static bool IsOpen();
     // Raises the open box and gives it the keyboard, so that a player who tries to leave a

@@ -10,6 +10,7 @@
 #include "ui/screen/desktop/MessageBox.h"
 #include "ui/screen/desktop/TaskbarHint.h"
 #include "ui/screen/desktop/VirtualKey.h"
+#include "ui/screen/form/ClosedWindows.h"
 #include "ui/screen/form/ControlBuilder.h"
 #include "ui/screen/form/WindowRegistry.h"
 
@@ -260,6 +261,11 @@ void Form::Announce(const QString& text)
     emit Announced(text);
 }
 
+QString Form::TakeAnnouncements()
+{
+    return announcer_ != nullptr ? announcer_->TakeHeldBack() : QString();
+}
+
 bool Form::HiddenFromReaders(const QWidget& control) const
 {
     return &control == announcer_ || decorative_.contains(&control);
@@ -315,6 +321,11 @@ void Form::closeEvent(QCloseEvent* event)
     }
     event->accept();
     MarkUnloaded();
+    // While a screen reader listens, the window is hidden and kept for it instead of destroyed.
+    if (ClosedWindows::Keeping()) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        ClosedWindows::Keep(*this);
+    }
 }
 
 void Form::changeEvent(QEvent* event)
@@ -335,6 +346,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || watched != windowHandle() || !loaded_)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    keyRepeats_ = key.isAutoRepeat();
     if (const std::int16_t code = VirtualKeyOf(key); code != 0)
         Form_KeyDown(code);
     const QString text = key.text();

@@ -88,12 +88,18 @@ protected:
     // Has a screen reader speak `text` wherever the keyboard is (see Announcer); "" says
     // nothing.
     void Announce(const QString& text);
+    // What Announce still holds back, which is then not announced (see Announcer): for a box
+    // about to open over the window, to be said with it.
+    QString TakeAnnouncements();
 
     // The window's own events. Form_Click: a click on the window's surface (or its border)
     // that no control took. Form_KeyDown and Form_KeyPress (key preview windows only): each
     // key press aimed at this window, once, before the focused control gets it and without
     // consuming it; KeyDown with the key's virtual-key code (never 0), then KeyPress with the
     // character for keys that produce one. Auto-repeated presses come like any other.
+    // Whether the key press Form_KeyDown and Form_KeyPress are handling repeats a held key.
+    bool KeyRepeats() const { return keyRepeats_; }
+
     virtual void Form_Load() {}
     virtual void Form_Click() {}
     virtual void Form_KeyDown(std::int16_t keyCode) { (void)keyCode; }
@@ -128,6 +134,7 @@ private:
     bool loaded_ = true;
     bool unloading_ = false;  // Unload is closing the window, whatever else is open
     bool formLoadRun_ = false;
+    bool keyRepeats_ = false;  // of the key press being handled
     bool shownBefore_ = false;
     ClickTracker click_;
 };
