@@ -1,7 +1,6 @@
 #include "ui/screen/form/ClosedWindows.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -19,13 +18,6 @@ std::map<std::type_index, QPointer<QWidget>>& Kept()
     return kept;
 }
 
-void DestroyAll()
-{
-    for (auto& [name, window] : Kept())
-        delete window.data();
-    Kept().clear();
-}
-
 }  // namespace
 
 bool ClosedWindows::Keeping()
@@ -35,11 +27,6 @@ bool ClosedWindows::Keeping()
 
 void ClosedWindows::Keep(QWidget& window)
 {
-    static const bool once = [] {
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, DestroyAll);
-        return true;
-    }();
-    (void)once;
     QPointer<QWidget>& slot = Kept()[std::type_index(typeid(window))];
     if (slot != nullptr && slot != &window)
         slot->deleteLater();
