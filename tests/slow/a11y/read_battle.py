@@ -30,8 +30,10 @@ def battle_window():
     app = program()
     if app is None:
         fail("the program is not on the accessibility bus")
+    # The one on screen: windows closed while a reader listens stay, hidden, in the tree.
     for window in app:
-        if window is not None and window.name == "brawlQuasar":
+        if window is not None and window.name == "brawlQuasar" \
+                and window.getState().contains(pyatspi.STATE_SHOWING):
             return window
     fail("no battle window in the accessible tree")
 
