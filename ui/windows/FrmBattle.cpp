@@ -11,7 +11,6 @@
 #include "ui/screen/controls/Rectangle.h"
 #include "ui/screen/controls/Timer.h"
 #include "ui/screen/design/Twips.h"
-#include "ui/screen/desktop/MessageBox.h"
 #include "ui/screen/form/FormInstances.h"
 #include "ui/windows/ComputerTurns.h"
 #include "ui/windows/FrmProfile.h"
@@ -323,7 +322,7 @@ void FrmBattle::ShowMessage(const std::string& text)
         if (points[static_cast<std::size_t>(player - 1)] <= 0)
             ReadPoints(player, 0);
     }
-    MessageBox::Show(this, text, TakeAnnouncements());
+    ShowMessageBox(text);
 }
 
 void FrmBattle::SetClockRunning(bool on)

@@ -261,9 +261,10 @@ void Form::Announce(const QString& text)
     emit Announced(text);
 }
 
-QString Form::TakeAnnouncements()
+void Form::ShowMessageBox(const std::string& utf8Text)
 {
-    return announcer_ != nullptr ? announcer_->TakeHeldBack() : QString();
+    MessageBox::Show(this, utf8Text,
+                     announcer_ != nullptr ? announcer_->TakeHeldBack() : QString());
 }
 
 bool Form::HiddenFromReaders(const QWidget& control) const

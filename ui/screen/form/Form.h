@@ -88,9 +88,10 @@ protected:
     // Has a screen reader speak `text` wherever the keyboard is (see Announcer); "" says
     // nothing.
     void Announce(const QString& text);
-    // What Announce still holds back, which is then not announced (see Announcer): for a box
-    // about to open over the window, to be said with it.
-    QString TakeAnnouncements();
+    // Shows `utf8Text` in a message box over the window and returns once it is dismissed (see
+    // MessageBox). What Announce still holds back is said with the box, before its text: sent
+    // as an announcement, it would reach a reader only after the box (see Announcer).
+    void ShowMessageBox(const std::string& utf8Text);
 
     // The window's own events. Form_Click: a click on the window's surface (or its border)
     // that no control took. Form_KeyDown and Form_KeyPress (key preview windows only): each
