@@ -79,7 +79,7 @@ said_once_in_order() {
     text=$(said_text "$1")
     shift
     for phrase in "$@"; do
-        phrase=$(sed 's/  */ /g; s/\.$//' <<<"$phrase")
+        phrase=$(as_said "$phrase")
         rest=${text#*"$phrase"}
         [ "$rest" != "$text" ] || fail "Orca did not say \"$phrase\""
         [ "${rest#*"$phrase"}" = "$rest" ] || fail "Orca said \"$phrase\" more than once"

@@ -61,9 +61,9 @@ key_to_box() {
     fi
 }
 
-# Waits for the splash with both pads plugged in and leaves it with a button of player 2's pad.
+# With the program started, plugs in both pads, waits for the splash and leaves it with a button
+# of player 2's pad.
 open_battle_by_pad() {
-    start_program us
     pad attach 1
     pad attach 2
     give_focus "$splash" || fail "the splash did not get the keyboard"
@@ -97,18 +97,14 @@ bout)
     wait_until grep -q 'Odd stick' "$work/err" || fail "no line about the unknown joystick"
     [ "$(grep -c 'brawl_pad_player:' "$work/err")" = 1 ] || fail "more than one line about the unknown joystick"
     grep 'Odd stick' "$work/err"
-    pad attach 1
-    pad attach 2
-    give_focus "$splash" || fail "the splash did not get the keyboard"
-    pad press 2 west
-    battle_opened
-    keyboard_to_battle
+    open_battle_by_pad
     choose_by_pad
     pad press 1 start
     look_until started started || fail "Start did not START the fight"
     fight_to_knockout
     ;;
 hotplug)
+    start_program us
     open_battle_by_pad
     choose_by_pad
     # The viewer: d-pad left from START reaches "Character Profiles!!!", south opens it; pad 1

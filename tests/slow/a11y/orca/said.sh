@@ -14,11 +14,14 @@ said_since() {
         | sed 's/  */ /g; s/ *$//; s/\.$//'
 }
 
+# $1 as said_since prints what Orca said: runs of blanks made one, a trailing period dropped.
+as_said() { sed 's/  */ /g; s/\.$//' <<<"$1"; }
+
 # Whether Orca said an utterance containing $2 (a fixed string, compared as said_since prints
 # it) after mark $1.
 said_after() {
     local text
-    text=$(sed 's/  */ /g; s/\.$//' <<<"$2")
+    text=$(as_said "$2")
     said_since "$1" | grep -qF -- "$text"
 }
 
