@@ -332,10 +332,13 @@ void Form::closeEvent(QCloseEvent* event)
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // Orca 48 says only a window's name when the window comes up; what its description tells
-    // (a splash's "Press any key to go on.") is announced. Orca 43 says both by itself.
+    // Orca 48 says a window's description as the window comes up only when the keyboard goes
+    // to one of its controls; of a window that keeps the keyboard itself (the splash) it says
+    // the name alone, and what the description tells ("Press any key to go on.") is announced.
+    // Orca 43 says both by itself.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        (focusWidget() == nullptr || focusWidget() == this))
         Announce(accessibleDescription());
 #endif
 }
