@@ -6,9 +6,9 @@
 # START every move's sentence and then the hit points it changed; a move key that makes no move
 # answered with what to do or whose turn it is; the knock-out move, the loser's hit points and
 # the knock-out box's text once each and in that order, then the "Game Over." box; in Orca's
-# flat review the remaining time, the hit points,
-# whose turn it is and the last move, in words; the profile viewer's name and a profile when a
-# fighter is chosen there. Escape closes the viewer, and the battle window's close ends the
+# flat review the labels whole, the fighters chosen, and the remaining time, the hit points,
+# whose turn it is and the last move in words; the profile viewer's name, its description once,
+# and a profile when a fighter is chosen there. Escape closes the viewer, and the battle window's close ends the
 # program. Then a game against the computer (--computer): after each of the player's moves
 # Orca says that move and then the computer's answer, each once and in that order, until the
 # knock-out. The program writes nothing to its standard error in either game.
@@ -131,7 +131,8 @@ keys Return
 expect "Fight history"
 
 # Orca's flat review (keypad minus, then Insert+keypad 7 to the top and keypad 9 line by line)
-# reads the readouts in words and the last move's sentence.
+# reads the labels whole, the fighters chosen, the readouts in words and the last move's
+# sentence.
 keys KP_Subtract
 review=$mark
 expect "Entering flat review"
@@ -141,6 +142,10 @@ for _ in $(seq 16); do
     sleep 0.2
 done
 mark=$review
+expect "Select Fighter #1 Select Fighter #2"
+# Orca 43 reads the choosers by their purpose.
+orca_major=$("$python" -c 'from orca import orca_platform; print(orca_platform.version)')
+[ "${orca_major%%.*}" -lt 48 ] || expect "Ash Character Profiles Brock"
 expect "Remaining time: 0:00"
 expect "Player $knocked_out hit points: 0"
 expect "'s turn"
@@ -152,6 +157,8 @@ expect "Character Profiles"
 keys space
 expect "Character Profiles"
 expect "Fighter"
+# Its description once, whether the reader says it or the window announces it.
+said_once_in_order "$mark" "Escape closes this window"
 keys Down
 expect "Age: 11 years"
 keys Escape

@@ -2,7 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHash>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace brawl {
 
@@ -66,6 +69,30 @@ QVariant ChooserAccessible::attributeValue(QAccessible::Attribute key) const
 QString ChooserAccessible::text(int startOffset, int endOffset) const
 {
     return Chooser().currentText().mid(startOffset, endOffset - startOffset);
+}
+
+QRect ChooserAccessible::characterRect(int offset) const
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    (void)offset;
+    return {};
+#else
+    const QComboBox& chooser = Chooser();
+    const QString text = chooser.currentText();
+    if (offset < 0 || offset >= text.size())
+        return {};
+    QStyleOptionComboBox option;
+    option.initFrom(&chooser);
+    option.editable = chooser.isEditable();
+    const QRect field = chooser.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, &chooser);
+    const QFontMetrics metrics(chooser.font());
+    const QRect glyph(field.left() + metrics.horizontalAdvance(text.left(offset)),
+                      field.top() + (field.height() - metrics.height()) / 2,
+                      metrics.horizontalAdvance(text.at(offset)), metrics.height());
+    const QRect shown = glyph.intersected(field);
+    return {chooser.mapToGlobal(shown.topLeft()), shown.size()};
+#endif
 }
 
 int ChooserAccessible::characterCount() const
