@@ -3,13 +3,14 @@
 # orca/session.sh). The game is started with --no-keypad: Orca's default keyboard layout keeps
 # the keypad for itself, so player 2 moves with 7, 8, 9 and 0. Orca must say: the splash's name
 # and that a key goes on; the choosers' purposes and each fighter the arrow keys choose; after
-# START every move's sentence and then the hit points it changed; a move key that makes no move
-# answered with what to do or whose turn it is; the knock-out move, the loser's hit points and
-# the knock-out box's text once each and in that order, then the "Game Over." box; in Orca's
-# flat review the labels whole, the fighters chosen, and the remaining time, the hit points,
-# whose turn it is and the last move in words; the profile viewer's name, its description once,
-# and a profile when a fighter is chosen there. Escape closes the viewer, and the battle window's close ends the
-# program. Then a game against the computer (--computer): after each of the player's moves
+# START the fight history once, then every move's sentence and then the hit points it changed;
+# a move key that makes no move answered with what to do or whose turn it is; the knock-out
+# move, the loser's hit points and the knock-out box's text once each and in that order, then
+# the "Game Over." box; after the boxes the fight history once, with its true number of lines
+# and no old line of it; in Orca's flat review the labels whole, the fighters chosen, and the
+# remaining time, the hit points, whose turn it is and the last move in words; the profile
+# viewer's name, its description once, and a profile when a fighter is chosen there. Escape
+# closes the viewer, and the battle window's close ends the program. Then a game against the computer (--computer): after each of the player's moves
 # Orca says that move and then the computer's answer, each once and in that order, until the
 # knock-out. The program writes nothing to its standard error in either game.
 # Usage: blind_player.sh PROGRAM
@@ -67,6 +68,7 @@ expect "START"
 keys 7
 expect "Choose fighters, then START"
 keys space
+start=$mark
 expect "Player 1 hit points: 600"
 expect "Player 2 hit points: 600"
 
@@ -88,6 +90,9 @@ said_once_in_order() {
         last=$at
     done
 }
+
+# The list the keyboard rests on in a fight, said once.
+said_once_in_order "$start" "Fight history"
 
 # Hard whenever the cool-down allows, plainly in between; player 2 on 7, 8, 9 and 0.
 player2_keys=(7 8 9 0)
@@ -128,11 +133,20 @@ for _ in $(seq 60); do
 done
 [ -n "$knocked_out" ] || fail "no knock-out after 60 moves"
 keys Return
+back=$mark
 expect "Fight history"
+expect "List with $(history | wc -l) items"
+# The keyboard is back on the list as the player left it, with no old line chosen: from the
+# list, Tab reaches "Character Profiles", and no line of the history was said on the way.
+keys Tab
+expect "Character Profiles"
+! said_since "$back" | grep -qF " used " || fail "a line of the history was said after the box"
+said_once_in_order "$back" "Fight history"
 
 # Orca's flat review (keypad minus, then Insert+keypad 7 to the top and keypad 9 line by line)
 # reads the labels whole, the fighters chosen, the readouts in words and the last move's
-# sentence.
+# sentence. The keyboard stays on a button, where a key Orca 43 answers too late for Qt (Qt
+# then hands it on) changes nothing.
 keys KP_Subtract
 review=$mark
 expect "Entering flat review"
@@ -151,9 +165,7 @@ expect "Player $knocked_out hit points: 0"
 expect "'s turn"
 expect "$sentence"
 
-# The profile viewer: from the fight history, Tab reaches "Character Profiles".
-keys Tab
-expect "Character Profiles"
+# The profile viewer.
 keys space
 expect "Character Profiles"
 expect "Fighter"

@@ -11,6 +11,7 @@
 #include "ui/screen/design/Twips.h"
 #include "ui/screen/form/Form.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
 #include <QListWidget>
@@ -397,6 +398,86 @@ TEST_F(Controls, ListDrawsLinesAddedOneByOneAsAWholeRepaintWould)
         const QImage whole = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(drawn, whole) << line.toStdString();
     }
+}
+
+// What a screen reader finds of a list: its lines as items, all of them, whether shown or
+// scrolled out of view, and no name in place of the help it has none of. A line removed keeps
+// answering, empty and hidden, and stands for the next line added in its row.
+TEST_F(Controls, ReadersFindEveryLineOfTheListAndItsTrueNumberOfLines)
+{
+    auto& list = window->Control<List>("LstLog");
+    list.setAccessibleName(QStringLiteral("Log"));
+    for (int row = 1; row <= 12; ++row)
+        list.AddLine(QStringLiteral("line %1").arg(row));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::List);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Log"));
+    EXPECT_EQ(face->text(QAccessible::Help), QString());
+    ASSERT_EQ(face->childCount(), 12);
+    for (const int row : {0, 11}) {
+        QAccessibleInterface* line = face->child(row);
+        ASSERT_NE(line, nullptr) << row;
+        EXPECT_EQ(line->role(), QAccessible::ListItem);
+        EXPECT_EQ(line->text(QAccessible::Name), list.item(row)->text());
+        EXPECT_EQ(line->parent(), face);
+        EXPECT_EQ(face->indexOfChild(line), row);
+    }
+    // The first line is on screen where the list draws it, the last scrolled out of view.
+    QAccessibleInterface* first = face->child(0);
+    const QRect onScreen(list.viewport()->mapToGlobal(QPoint(0, 0)), list.viewport()->size());
+    EXPECT_TRUE(onScreen.contains(first->rect()));
+    EXPECT_FALSE(first->state().invisible);
+    EXPECT_TRUE(face->child(11)->state().invisible);
+    EXPECT_EQ(face->childAt(first->rect().center().x(), first->rect().center().y()), first);
+    // The current line is the focused one.
+    EXPECT_EQ(face->focusChild(), nullptr);
+    list.setCurrentRow(2);
+    EXPECT_EQ(face->focusChild(), face->child(2));
+    EXPECT_TRUE(face->child(2)->state().focused);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const auto attributes = [](QAccessibleInterface* of) {
+        return of->attributesInterface()
+            ->attributeValue(QAccessible::Attribute::Custom)
+            .value<QHash<QString, QString>>();
+    };
+    EXPECT_EQ(attributes(face).value(QStringLiteral("setsize")), QStringLiteral("12"));
+    EXPECT_EQ(attributes(face->child(11)).value(QStringLiteral("posinset")), QStringLiteral("12"));
+    EXPECT_EQ(attributes(face->child(11)).value(QStringLiteral("setsize")), QStringLiteral("12"));
+#endif
+
+    list.clear();
+    EXPECT_EQ(face->childCount(), 0);
+    EXPECT_TRUE(first->isValid());
+    EXPECT_EQ(first->text(QAccessible::Name), QString());
+    EXPECT_TRUE(first->state().invisible);
+    EXPECT_EQ(face->indexOfChild(first), -1);
+    list.AddLine(QStringLiteral("again"));
+    EXPECT_EQ(face->child(0), first);
+    EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("again"));
+}
+
+// The keyboard coming back to the window leaves the list without a current line when it had
+// none; Tab into it chooses the first line shown, as Qt does.
+TEST_F(Controls, ListGettingTheKeyboardBackChoosesNoLine)
+{
+    auto& list = window->Control<List>("LstLog");
+    for (const char* line : {"one", "two"})
+        list.AddLine(QString::fromLatin1(line));
+    struct Case {
+        Qt::FocusReason reason;
+        int current;
+    };
+    for (const Case& c : {Case{Qt::ActiveWindowFocusReason, -1}, Case{Qt::TabFocusReason, 0}}) {
+        list.setCurrentRow(-1);
+        QFocusEvent in(QEvent::FocusIn, c.reason);
+        QCoreApplication::sendEvent(&list, &in);
+        EXPECT_EQ(list.currentRow(), c.current) << c.reason;
+    }
+    list.setCurrentRow(1);
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&list, &back);
+    EXPECT_EQ(list.currentRow(), 1);
 }
 
 }  // namespace

@@ -454,9 +454,13 @@ TEST(BattleWindowMessage, KnockOutOpensTheRealBoxWithTheTitleAndTheWinner)
 {
     QPointer<FrmBattle> window = new FrmBattle(std::make_unique<ScriptedRandom>(HighestRoll));
     window->Show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ASSERT_TRUE(ChooseFromList(window->Control<Chooser>("CmbChar01"), QStringLiteral("Velmira")));
     ASSERT_TRUE(ChooseFromList(window->Control<Chooser>("CmbChar02"), QStringLiteral("Plinthora")));
     QTest::mouseClick(&window->Control<QPushButton>("CmdStart"), Qt::LeftButton);
+    // No tick ends the fight in a "Game Over." box while the test waits below.
+    window->Control<Timer>("tmrGameClock").SetEnabled(false);
 
     QStringList titles;
     QStringList texts;
@@ -483,8 +487,15 @@ TEST(BattleWindowMessage, KnockOutOpensTheRealBoxWithTheTitleAndTheWinner)
     EXPECT_EQ(titles, QStringList{"brawlQuasar"});
     EXPECT_EQ(texts, QStringList{"GAME OVER!  Velmira WINS!!!"});
     // Eleven moves: the 1 pressed at the box made no second knock-out move.
-    EXPECT_EQ(window->Control<QListWidget>("LstComments").count(), 11);
+    auto& history = window->Control<QListWidget>("LstComments");
+    EXPECT_EQ(history.count(), 11);
     EXPECT_FALSE(MessageBox::IsOpen());
+    // The window system gives the window the keyboard back (the offscreen platform does not by
+    // itself): it returns to the fight history as the player left it, with no line chosen.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(history.hasFocus());
+    EXPECT_EQ(history.currentRow(), -1);
     window->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

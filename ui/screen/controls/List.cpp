@@ -1,5 +1,7 @@
 #include "ui/screen/controls/List.h"
 
+#include <QFocusEvent>
+
 namespace brawl {
 
 List::List(QWidget* parent)
@@ -28,6 +30,18 @@ void List::AddLine(const QString& text)
     doItemsLayout();
     area.setAttribute(Qt::WA_UpdatesDisabled, wasHeld);
     area.update(visualItemRect(&line));
+}
+
+void List::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason || currentIndex().isValid()) {
+        QListWidget::focusInEvent(event);
+        return;
+    }
+    // What QAbstractItemView::focusInEvent does but for choosing a current line.
+    QAbstractScrollArea::focusInEvent(event);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    viewport()->update();
 }
 
 }  // namespace brawl

@@ -18,6 +18,13 @@ public:
     // Appends `text` as the last line. Only what changes is repainted: the new line when it
     // falls inside the visible part, and the scroll bar; the lines above it are left as drawn.
     void AddLine(const QString& text);
+
+protected:
+    // When the window gets the keyboard back (after a message box, say), the list's current
+    // line stays as it was: with none, none is made current, where Qt would take the first
+    // line shown. The player comes back where they left, and a screen reader says the list
+    // instead of an old line. Any other way in (Tab, a click) is Qt's own.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 }  // namespace brawl

@@ -2,9 +2,11 @@
 
 #include "ui/screen/access/Announcer.h"
 #include "ui/screen/access/ChooserAccessible.h"
+#include "ui/screen/access/ListAccessible.h"
 #include "ui/screen/controls/Chooser.h"
 #include "ui/screen/controls/Frame.h"
 #include "ui/screen/controls/Line.h"
+#include "ui/screen/controls/List.h"
 #include "ui/screen/controls/Picture.h"
 #include "ui/screen/controls/Rectangle.h"
 #include "ui/screen/form/ContainerAccessible.h"
@@ -32,6 +34,8 @@ QAccessibleInterface* InterfaceOf(const QString&, QObject* object)
     }
     if (auto* chooser = qobject_cast<Chooser*>(widget))
         return new ChooserAccessible(*chooser);
+    if (auto* list = qobject_cast<List*>(widget))
+        return new ListAccessible(*list);
     if (qobject_cast<Announcer*>(widget) != nullptr)
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
     if (qobject_cast<Announcer*>(widget->parentWidget()) != nullptr)

@@ -1,0 +1,100 @@
+#include "ui/screen/access/ListLineAccessible.h"
+
+#include <QHash>
+#include <QListWidget>
+#include <QWidget>
+
+namespace brawl {
+
+ListLineAccessible::ListLineAccessible(QListWidget& list, int row)
+    : list_(&list),
+      row_(row)
+{}
+
+bool ListLineAccessible::isValid() const
+{
+    return !list_.isNull();
+}
+
+QWindow* ListLineAccessible::window() const
+{
+    return list_.isNull() ? nullptr : list_->window()->windowHandle();
+}
+
+QAccessibleInterface* ListLineAccessible::parent() const
+{
+    return list_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(list_.data());
+}
+
+const QListWidgetItem* ListLineAccessible::Item() const
+{
+    return list_.isNull() ? nullptr : list_->item(row_);
+}
+
+QString ListLineAccessible::text(QAccessible::Text t) const
+{
+    const QListWidgetItem* line = Item();
+    if (line == nullptr || t != QAccessible::Name)
+        return {};
+    return line->text();
+}
+
+QRect ListLineAccessible::rect() const
+{
+    const QListWidgetItem* line = Item();
+    if (line == nullptr)
+        return {};
+    const QRect drawn = list_->visualItemRect(line);
+    if (drawn.isNull())
+        return {};
+    return {list_->viewport()->mapToGlobal(drawn.topLeft()), drawn.size()};
+}
+
+QAccessible::State ListLineAccessible::state() const
+{
+    QAccessible::State state;
+    const QListWidgetItem* line = Item();
+    if (line == nullptr) {
+        state.invisible = true;
+        return state;
+    }
+    const QRect shown(list_->viewport()->mapToGlobal(QPoint(0, 0)), list_->viewport()->size());
+    if (!shown.intersects(rect()))
+        state.invisible = true;
+    state.selectable = true;
+    state.focusable = true;
+    if (line->isSelected())
+        state.selected = true;
+    if (list_->currentItem() == line)
+        state.focused = true;
+    return state;
+}
+
+void* ListLineAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (type == QAccessible::AttributesInterface)
+        return static_cast<QAccessibleAttributesInterface*>(this);
+#else
+    (void)type;
+#endif
+    return nullptr;
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+QList<QAccessible::Attribute> ListLineAccessible::attributeKeys() const
+{
+    return {QAccessible::Attribute::Custom};
+}
+
+QVariant ListLineAccessible::attributeValue(QAccessible::Attribute key) const
+{
+    if (key != QAccessible::Attribute::Custom || Item() == nullptr)
+        return {};
+    return QVariant::fromValue(
+        QHash<QString, QString>{{QStringLiteral("posinset"), QString::number(row_ + 1)},
+                                {QStringLiteral("setsize"), QString::number(list_->count())}});
+}
+#endif
+
+}  // namespace brawl
