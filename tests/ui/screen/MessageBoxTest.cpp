@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -127,8 +128,9 @@ TEST(MessageBox, RealBoxShowsThePlainTextUnderTheTitleWithOneOkButton)
 
 // What a reader is given with a box: on Qt 6.8 the news said first and then the text, as the
 // alert's description; before, the text on the button of a box whose window is not active
-// (Orca 43 says only that button then). Each window keeps one box for all its messages.
-TEST(MessageBox, ReadersGetTheNewsBeforeTheTextAndAWindowKeepsOneBox)
+// (Orca 43 says only that button then). Each message has a box of its own, and a window keeps
+// the box of its last message until the next one closes.
+TEST(MessageBox, ReadersGetTheNewsBeforeTheTextInABoxOfItsOwnKeptUntilTheNextCloses)
 {
     QWidget owner;  // never shown, so never the active window
     SeenBox first;
@@ -141,15 +143,29 @@ TEST(MessageBox, ReadersGetTheNewsBeforeTheTextAndAWindowKeepsOneBox)
 #else
     EXPECT_EQ(first.readerText, QStringLiteral("Game Over."));
 #endif
-    QMessageBox* kept = owner.findChild<QMessageBox*>();
-    ASSERT_NE(kept, nullptr);
+    const QList<QMessageBox*> afterFirst = owner.findChildren<QMessageBox*>();
+    ASSERT_EQ(afterFirst.size(), 1);
+    const QPointer<QMessageBox> kept = afterFirst.front();
+    EXPECT_FALSE(kept->isVisible());
     SeenBox second;
+    bool keptWhileOpen = false;
     {
-        const Dismisser dismisser(second);
+        const Dismisser dismisser(second, [&] {
+            keptWhileOpen = !kept.isNull();
+            return true;
+        });
         MessageBox::Show(&owner, std::string("GAME OVER!"));
     }
     EXPECT_EQ(second.text, QStringLiteral("GAME OVER!"));
-    EXPECT_EQ(owner.findChildren<QMessageBox*>(), QList<QMessageBox*>{kept});
+    // The first message's box was still there while the second was open, and went after.
+    EXPECT_TRUE(keptWhileOpen);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(second.readerText, QStringLiteral("GAME OVER!"));
+#endif
+    EXPECT_TRUE(kept.isNull());
+    const QList<QMessageBox*> afterSecond = owner.findChildren<QMessageBox*>();
+    ASSERT_EQ(afterSecond.size(), 1);
+    EXPECT_NE(afterSecond.front(), afterFirst.front());
 }
 
 TEST(MessageBox, TimerTicksAreDroppedWhileABoxIsOpenAndResumeAfterwards)

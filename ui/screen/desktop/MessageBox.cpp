@@ -20,25 +20,16 @@ QPointer<QMessageBox>& OpenBox()
     return box;
 }
 
-// The name of the box a window keeps for its messages.
+// The name of the box a window keeps of its last message.
 constexpr const char* BoxName = "brawl_message_box";
 
-// The box for a message over `owner`: each window keeps one, made at its first message and
-// shown again for every further one, so that no box is destroyed while screen readers may
-// still ask about it (they do for a moment after it closes). The window's box already open
-// (a message from within another's event loop) is not taken: such a box is made anew, as is
-// one without an owner, and both are freed after use.
-QMessageBox* BoxFor(QWidget* owner)
+// A new box for a message over `owner`. Every message has a box of its own: a screen reader
+// may keep what it read of a box (its description) and, seeing the same box again, say the old
+// message.
+QMessageBox* NewBox(QWidget* owner)
 {
-    QMessageBox* kept =
-        owner == nullptr
-            ? nullptr
-            : owner->findChild<QMessageBox*>(QLatin1String(BoxName), Qt::FindDirectChildrenOnly);
-    if (kept != nullptr && !kept->isVisible())
-        return kept;
     auto* box = new QMessageBox(owner);
-    if (owner != nullptr && kept == nullptr)
-        box->setObjectName(QLatin1String(BoxName));
+    box->setObjectName(QLatin1String(BoxName));
     box->setFont(Fonts::Of({}));
     box->setWindowTitle(QString::fromUtf8(version::Title));
     box->setTextFormat(Qt::PlainText);
@@ -52,11 +43,28 @@ QMessageBox* BoxFor(QWidget* owner)
     return box;
 }
 
+// Frees the box just closed, or keeps it: a window keeps the box of its last message, hidden,
+// until the box of its next message closes, since screen readers still ask about a box for a
+// moment after it closes. The box kept before goes then. A box without a window is freed.
+void Retire(QWidget* owner, QMessageBox& closed)
+{
+    if (owner == nullptr) {
+        delete &closed;
+        return;
+    }
+    const auto kept =
+        owner->findChildren<QMessageBox*>(QLatin1String(BoxName), Qt::FindDirectChildrenOnly);
+    for (QMessageBox* earlier : kept) {
+        if (earlier != &closed && !earlier->isVisible())
+            delete earlier;
+    }
+}
+
 void PresentInBox(QWidget* owner, const QString& text, const QString& spokenFirst)
 {
     // Followed by a guard: whatever the box's event loop runs (its owner may go), the box is
     // used and freed only while it exists.
-    const QPointer<QMessageBox> box = BoxFor(owner);
+    const QPointer<QMessageBox> box = NewBox(owner);
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box->setText(shown);
@@ -79,8 +87,9 @@ void PresentInBox(QWidget* owner, const QString& text, const QString& spokenFirs
     const QPointer<QMessageBox> outer = std::exchange(OpenBox(), box);
     box->exec();
     OpenBox() = outer;
-    if (box != nullptr && box->objectName() != QLatin1String(BoxName))
-        delete box;
+    // The owner went with its box, if the box is gone.
+    if (box != nullptr)
+        Retire(owner, *box);
 }
 
 MessageBox::Presenter& Current()
