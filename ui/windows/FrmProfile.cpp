@@ -159,7 +159,7 @@ void FrmProfile::CmdViewProfile_Click()
 void FrmProfile::AnnounceProfile()
 {
     QStringList profile;
-    for (const char* label : {"LblName", "LblAge", "LblHeight", "LblWeight", "LblBio"})
+    for (const char* label : {"LblAge", "LblHeight", "LblWeight", "LblBio"})
         profile << Control<Label>(label).text();
     Announce(profile.join(u'\n'));
 }

@@ -30,8 +30,9 @@ private:
     // when none is) under that text, and the portrait its text names, or hides the portrait.
     void CmdViewProfile_Click();
     void LblCloseMe_Click();
-    // Has a screen reader speak the profile shown: name, age, height, weight and biography.
-    // Once per change of fighter (a choice also raises Click, which shows it again).
+    // Has a screen reader speak the profile shown: age, height, weight and biography. Not the
+    // name: the chooser has a reader say the fighter it chose just before. Once per change of
+    // fighter (a choice also raises Click, which shows it again).
     void AnnounceProfile();
 
     // Built with the window, so each load reads a table of its own.

@@ -9,8 +9,9 @@
 # the "Game Over." box; after the boxes the fight history once, with its true number of lines
 # and no old line of it; in Orca's flat review the labels whole, the fighters chosen, and the
 # remaining time, the hit points, whose turn it is and the last move in words; the profile
-# viewer's name, its description once, and a profile when a fighter is chosen there. Escape
-# closes the viewer, and the battle window's close ends the program. Then a game against the computer (--computer): after each of the player's moves
+# viewer's name, its description once, and when a fighter is chosen there the fighter's name
+# once and the profile. Escape closes the viewer, and the battle window's close ends the
+# program. Then a game against the computer (--computer): after each of the player's moves
 # Orca says that move and then the computer's answer, each once and in that order, until the
 # knock-out. The program writes nothing to its standard error in either game.
 # Usage: blind_player.sh PROGRAM
@@ -173,6 +174,8 @@ expect "Fighter"
 said_once_in_order "$mark" "Escape closes this window"
 keys Down
 expect "Age: 11 years"
+# The fighter's name once: the chooser says it, the profile read after it does not again.
+[ "$(said_since "$mark" | grep -c '^Ash\b')" = 1 ] || fail "the name chosen was not said once"
 keys Escape
 expect "Character Profiles"
 

@@ -293,7 +293,8 @@ TEST_F(FightRead, TheViewerSpeaksEachProfileShownAndEscapeClosesIt)
     ASSERT_TRUE(ChooseFromList(viewer->Control<Chooser>("CmbChar"), QStringLiteral("Ash")));
     ASSERT_EQ(events.Texts().size(), 1) << Texts(events);
     const QString profile = events.Texts().front();
-    EXPECT_TRUE(profile.startsWith(QStringLiteral("Ash\nAge: 11 years\nHeight: 4' 5''\n")))
+    // Not the name, which the chooser has just had the reader say.
+    EXPECT_TRUE(profile.startsWith(QStringLiteral("Age: 11 years\nHeight: 4' 5''\n")))
         << profile.toStdString();
     EXPECT_TRUE(profile.endsWith(viewer->Control<Label>("LblBio").text()));
     // The arrow keys on the closed chooser show the next profile, spoken once.
@@ -301,7 +302,8 @@ TEST_F(FightRead, TheViewerSpeaksEachProfileShownAndEscapeClosesIt)
     viewer->Control<Chooser>("CmbChar").setFocus();
     QTest::keyClick(&viewer->Control<Chooser>("CmbChar"), Qt::Key_Down);
     ASSERT_EQ(events.Texts().size(), 1) << Texts(events);
-    EXPECT_TRUE(events.Texts().front().startsWith(QStringLiteral("Brock\n"))) << Texts(events);
+    EXPECT_TRUE(events.Texts().front().startsWith(QStringLiteral("Age: 15 years\n")))
+        << Texts(events);
 
     viewer->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
