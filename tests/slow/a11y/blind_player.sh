@@ -158,9 +158,7 @@ for _ in $(seq 16); do
 done
 mark=$review
 expect "Select Fighter #1 Select Fighter #2"
-# Orca 43 reads the choosers by their purpose.
-orca_major=$("$python" -c 'from orca import orca_platform; print(orca_platform.version)')
-[ "${orca_major%%.*}" -lt 48 ] || expect "Ash Character Profiles Brock"
+expect "Ash Character Profiles Brock"
 expect "Remaining time: 0:00"
 expect "Player $knocked_out hit points: 0"
 expect "'s turn"

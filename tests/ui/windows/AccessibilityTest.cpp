@@ -154,7 +154,6 @@ TEST_F(FightRead, ChoosersKeepTheirPurposeAsNameAndSayTheFighterTheArrowKeysChoo
     EXPECT_EQ(Name("CmbChar01"), QStringLiteral("Fighter 1"));
     EXPECT_EQ(Said(chooser, QAccessible::Value), QStringLiteral("Ash"));
     EXPECT_EQ(Face(chooser)->textInterface()->text(0, 3), QStringLiteral("Ash"));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Where the chosen item is drawn, for a reader's review of the window: on the chooser, the
     // characters from left to right.
     const QRect first = Face(chooser)->textInterface()->characterRect(0);
@@ -164,7 +163,6 @@ TEST_F(FightRead, ChoosersKeepTheirPurposeAsNameAndSayTheFighterTheArrowKeysChoo
     EXPECT_TRUE(onScreen.contains(first));
     EXPECT_TRUE(onScreen.contains(second));
     EXPECT_GT(second.left(), first.left());
-#endif
 
     // Down on the closed chooser chooses the next fighter, which is then its value.
     chooser.setFocus();

@@ -73,10 +73,6 @@ QString ChooserAccessible::text(int startOffset, int endOffset) const
 
 QRect ChooserAccessible::characterRect(int offset) const
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    (void)offset;
-    return {};
-#else
     const QComboBox& chooser = Chooser();
     const QString text = chooser.currentText();
     if (offset < 0 || offset >= text.size())
@@ -92,7 +88,6 @@ QRect ChooserAccessible::characterRect(int offset) const
                       metrics.horizontalAdvance(text.at(offset)), metrics.height());
     const QRect shown = glyph.intersected(field);
     return {chooser.mapToGlobal(shown.topLeft()), shown.size()};
-#endif
 }
 
 int ChooserAccessible::characterCount() const

@@ -68,10 +68,8 @@ public:
     }
     void setCursorPosition(int) override
     {}
-    // From Qt 6.8 on, where a character of the chosen item is drawn, on the screen: Orca 48's
-    // flat review then reads the chosen item there instead of the chooser's purpose. Before,
-    // none: Orca 43's flat review, given the places, at times loses the lines below the
-    // choosers.
+    // Where a character of the chosen item is drawn, on the screen: a reader's flat review then
+    // reads the chosen item there instead of the chooser's purpose.
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint&) const override
     {
