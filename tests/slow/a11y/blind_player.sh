@@ -13,7 +13,8 @@
 # once and the profile. Escape closes the viewer, and the battle window's close ends the
 # program. Then a game against the computer (--computer): after each of the player's moves
 # Orca says that move and then the computer's answer, each once and in that order, until the
-# knock-out. The program writes nothing to its standard error in either game.
+# knock-out. Nothing is said twice in a row, nor one phrase twice in an utterance. The program
+# writes nothing to its standard error in either game.
 # Usage: blind_player.sh PROGRAM
 set -euo pipefail
 app=${1:?usage: blind_player.sh PROGRAM}
@@ -241,6 +242,10 @@ expect "Game Over"
 keys Return
 expect "Fight history"
 close_the_game "against the computer"
+
+# Nothing said twice over, in the whole session.
+twice=$(said_twice)
+[ -z "$twice" ] || fail "Orca said something twice: $twice"
 
 # Nothing on the program's standard error in either game.
 for log in program.log program-computer.log; do

@@ -27,3 +27,23 @@ said_after() {
 
 # Waits, at most $1 tries of 0.1 s, until Orca has said $2 after mark ${3:-0}.
 wait_said() { poll "$1" said_after "${3:-0}" "$2"; }
+
+# Prints each utterance since mark ${1:-0} that repeats the one before it, or that says one
+# phrase twice over ('Fight history Fight history'); nothing when there is none.
+said_twice() {
+    said_since "${1:-0}" | awk '
+        $0 == previous { print "twice in a row: " $0 }
+        {
+            words = split($0, word, " ")
+            if (words >= 2 && words % 2 == 0) {
+                first = ""; second = ""
+                for (i = 1; i <= words / 2; ++i) {
+                    first = first " " word[i]
+                    second = second " " word[i + words / 2]
+                }
+                if (first == second)
+                    print "one phrase twice: " $0
+            }
+            previous = $0
+        }'
+}
