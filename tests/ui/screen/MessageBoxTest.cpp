@@ -128,9 +128,9 @@ TEST(MessageBox, RealBoxShowsThePlainTextUnderTheTitleWithOneOkButton)
 
 // What a reader is given with a box: on Qt 6.8 the news said first and then the text, as the
 // alert's description; before, the text on the button of a box whose window is not active
-// (Orca 43 says only that button then). Each message has a box of its own, and a window keeps
-// the box of its last message until the next one closes.
-TEST(MessageBox, ReadersGetTheNewsBeforeTheTextInABoxOfItsOwnKeptUntilTheNextCloses)
+// (Orca 43 says only that button then). Each message has a box of its own, which its window
+// keeps, hidden, for a while after it closes, and then frees.
+TEST(MessageBox, ReadersGetTheNewsBeforeTheTextInABoxOfItsOwnFreedAWhileAfterItCloses)
 {
     QWidget owner;  // never shown, so never the active window
     SeenBox first;
@@ -143,29 +143,28 @@ TEST(MessageBox, ReadersGetTheNewsBeforeTheTextInABoxOfItsOwnKeptUntilTheNextClo
 #else
     EXPECT_EQ(first.readerText, QStringLiteral("Game Over."));
 #endif
+    // Still there, hidden, when Show returns: readers may ask about it.
     const QList<QMessageBox*> afterFirst = owner.findChildren<QMessageBox*>();
     ASSERT_EQ(afterFirst.size(), 1);
-    const QPointer<QMessageBox> kept = afterFirst.front();
-    EXPECT_FALSE(kept->isVisible());
+    const QPointer<QMessageBox> firstBox = afterFirst.front();
+    EXPECT_FALSE(firstBox->isVisible());
     SeenBox second;
-    bool keptWhileOpen = false;
+    QMessageBox* secondBox = nullptr;
     {
         const Dismisser dismisser(second, [&] {
-            keptWhileOpen = !kept.isNull();
+            secondBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             return true;
         });
         MessageBox::Show(&owner, std::string("GAME OVER!"));
     }
     EXPECT_EQ(second.text, QStringLiteral("GAME OVER!"));
-    // The first message's box was still there while the second was open, and went after.
-    EXPECT_TRUE(keptWhileOpen);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     EXPECT_EQ(second.readerText, QStringLiteral("GAME OVER!"));
 #endif
-    EXPECT_TRUE(kept.isNull());
-    const QList<QMessageBox*> afterSecond = owner.findChildren<QMessageBox*>();
-    ASSERT_EQ(afterSecond.size(), 1);
-    EXPECT_NE(afterSecond.front(), afterFirst.front());
+    EXPECT_NE(secondBox, afterFirst.front());
+    // Both go in the end.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return owner.findChildren<QMessageBox*>().isEmpty(); }, 30000));
 }
 
 TEST(MessageBox, TimerTicksAreDroppedWhileABoxIsOpenAndResumeAfterwards)

@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
+#include <chrono>
 #include <utility>
 
 namespace brawl {
@@ -20,16 +22,12 @@ QPointer<QMessageBox>& OpenBox()
     return box;
 }
 
-// The name of the box a window keeps of its last message.
-constexpr const char* BoxName = "brawl_message_box";
-
 // A new box for a message over `owner`. Every message has a box of its own: a screen reader
 // may keep what it read of a box (its description) and, seeing the same box again, say the old
 // message.
 QMessageBox* NewBox(QWidget* owner)
 {
     auto* box = new QMessageBox(owner);
-    box->setObjectName(QLatin1String(BoxName));
     box->setFont(Fonts::Of({}));
     box->setWindowTitle(QString::fromUtf8(version::Title));
     box->setTextFormat(Qt::PlainText);
@@ -43,21 +41,20 @@ QMessageBox* NewBox(QWidget* owner)
     return box;
 }
 
-// Frees the box just closed, or keeps it: a window keeps the box of its last message, hidden,
-// until the box of its next message closes, since screen readers still ask about a box for a
-// moment after it closes. The box kept before goes then. A box without a window is freed.
+// How long a window keeps the box of a message after it closes: screen readers still ask about
+// a box for a moment after it closes (Orca 48 for up to a second, while it works through its
+// queue of events), and each question about a box already gone is an error in the log.
+constexpr std::chrono::seconds ReaderGrace{5};
+
+// Frees the box just closed: a box without a window at once, a window's box when the readers'
+// grace is over (or with its window, if that goes first).
 void Retire(QWidget* owner, QMessageBox& closed)
 {
     if (owner == nullptr) {
         delete &closed;
         return;
     }
-    const auto kept =
-        owner->findChildren<QMessageBox*>(QLatin1String(BoxName), Qt::FindDirectChildrenOnly);
-    for (QMessageBox* earlier : kept) {
-        if (earlier != &closed && !earlier->isVisible())
-            delete earlier;
-    }
+    QTimer::singleShot(ReaderGrace, &closed, &QObject::deleteLater);
 }
 
 void PresentInBox(QWidget* owner, const QString& text, const QString& spokenFirst)
