@@ -25,9 +25,9 @@ bool IsNoise(const char* category, const QString& text)
         return StartsWith(
                    text,
                    R"(QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply" )") ||
-               text ==
-                   QLatin1String(
-                       "QSpiApplication::notifyKeyboardListenerCallback with no queued key called");
+               text == QLatin1String("QSpiApplication::notifyKeyboardListenerCallback with no "
+                                     "queued key called") ||
+               StartsWith(text, "WARNING QAccessibleTable::indexOfChild Fix my children... ");
     }
     return false;
 }

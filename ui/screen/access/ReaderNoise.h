@@ -13,6 +13,11 @@ namespace brawl {
 //   reader see each key first and waits a fixed 100 ms for its answer; when the reader answers
 //   later (Orca 43 while it speaks), Qt says so, hands the key on unchanged, and says so again
 //   when the late answer comes.
+// - default, `WARNING QAccessibleTable::indexOfChild Fix my children... ...`: the reader asks
+//   Qt's own interface of an item view (a chooser's list) for the place of a widget inside the
+//   view, its viewport, which that interface does not count among its children (it answers
+//   that it has no such child). Seen with Orca 43 on a busy machine, when the choosers are
+//   disabled at START and every widget in them says so.
 class ReaderNoise {
 public:
     // Installs the filter once; call it after any handler that is installed for a while only.
