@@ -46,23 +46,15 @@ void* ChooserAccessible::interface_cast(QAccessible::InterfaceType type)
         return static_cast<QAccessibleTextInterface*>(this);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (type == QAccessible::AttributesInterface)
-        return static_cast<QAccessibleAttributesInterface*>(this);
+        return static_cast<ReaderAttributes*>(this);
 #endif
     return QAccessibleWidget::interface_cast(type);
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-QList<QAccessible::Attribute> ChooserAccessible::attributeKeys() const
+QHash<QString, QString> ChooserAccessible::Attributes() const
 {
-    return {QAccessible::Attribute::Custom};
-}
-
-QVariant ChooserAccessible::attributeValue(QAccessible::Attribute key) const
-{
-    if (key != QAccessible::Attribute::Custom)
-        return {};
-    return QVariant::fromValue(
-        QHash<QString, QString>{{QStringLiteral("valuetext"), Chooser().currentText()}});
+    return {{QStringLiteral("valuetext"), Chooser().currentText()}};
 }
 #endif
 

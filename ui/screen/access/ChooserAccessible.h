@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screen/access/ReaderAttributes.h"
+
 #include <QAccessibleTextInterface>
 #include <QAccessibleWidget>
 
@@ -17,7 +19,7 @@ class ChooserAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     ,
-                          public QAccessibleAttributesInterface
+                          public ReaderAttributes
 #endif
 {
 public:
@@ -31,10 +33,6 @@ public:
 
     QString text(QAccessible::Text t) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QList<QAccessible::Attribute> attributeKeys() const override;
-    QVariant attributeValue(QAccessible::Attribute key) const override;
-#endif
     int childCount() const override
     {
         return 0;
@@ -80,6 +78,10 @@ public:
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The chosen item as "valuetext", what Orca 48 says of a combo box.
+    QHash<QString, QString> Attributes() const override;
+#endif
     QComboBox& Chooser() const;
 };
 

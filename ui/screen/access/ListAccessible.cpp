@@ -63,23 +63,15 @@ void* ListAccessible::interface_cast(QAccessible::InterfaceType type)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (type == QAccessible::AttributesInterface)
-        return static_cast<QAccessibleAttributesInterface*>(this);
+        return static_cast<ReaderAttributes*>(this);
 #endif
     return QAccessibleWidget::interface_cast(type);
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-QList<QAccessible::Attribute> ListAccessible::attributeKeys() const
+QHash<QString, QString> ListAccessible::Attributes() const
 {
-    return {QAccessible::Attribute::Custom};
-}
-
-QVariant ListAccessible::attributeValue(QAccessible::Attribute key) const
-{
-    if (key != QAccessible::Attribute::Custom)
-        return {};
-    return QVariant::fromValue(
-        QHash<QString, QString>{{QStringLiteral("setsize"), QString::number(List().count())}});
+    return {{QStringLiteral("setsize"), QString::number(List().count())}};
 }
 #endif
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screen/access/ReaderAttributes.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QList>
@@ -20,7 +22,7 @@ namespace brawl {
 class ListAccessible : public QAccessibleWidget
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     ,
-                       public QAccessibleAttributesInterface
+                       public ReaderAttributes
 #endif
 {
 public:
@@ -38,12 +40,12 @@ public:
     // The list's current line, if any: the one the arrow keys move from.
     QAccessibleInterface* focusChild() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QList<QAccessible::Attribute> attributeKeys() const override;
-    QVariant attributeValue(QAccessible::Attribute key) const override;
-#endif
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The number of lines as "setsize".
+    QHash<QString, QString> Attributes() const override;
+#endif
     QListWidget& List() const;
 
     // The interfaces of the lines asked for so far, by row.

@@ -74,7 +74,7 @@ void* ListLineAccessible::interface_cast(QAccessible::InterfaceType type)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (type == QAccessible::AttributesInterface)
-        return static_cast<QAccessibleAttributesInterface*>(this);
+        return static_cast<ReaderAttributes*>(this);
 #else
     (void)type;
 #endif
@@ -82,18 +82,12 @@ void* ListLineAccessible::interface_cast(QAccessible::InterfaceType type)
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-QList<QAccessible::Attribute> ListLineAccessible::attributeKeys() const
+QHash<QString, QString> ListLineAccessible::Attributes() const
 {
-    return {QAccessible::Attribute::Custom};
-}
-
-QVariant ListLineAccessible::attributeValue(QAccessible::Attribute key) const
-{
-    if (key != QAccessible::Attribute::Custom || Item() == nullptr)
+    if (Item() == nullptr)
         return {};
-    return QVariant::fromValue(
-        QHash<QString, QString>{{QStringLiteral("posinset"), QString::number(row_ + 1)},
-                                {QStringLiteral("setsize"), QString::number(list_->count())}});
+    return {{QStringLiteral("posinset"), QString::number(row_ + 1)},
+            {QStringLiteral("setsize"), QString::number(list_->count())}};
 }
 #endif
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screen/access/ReaderAttributes.h"
+
 #include <QAccessible>
 #include <QPointer>
 
@@ -16,7 +18,7 @@ namespace brawl {
 class ListLineAccessible : public QAccessibleInterface
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     ,
-                           public QAccessibleAttributesInterface
+                           public ReaderAttributes
 #endif
 {
 public:
@@ -57,10 +59,6 @@ public:
     }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QList<QAccessible::Attribute> attributeKeys() const override;
-    QVariant attributeValue(QAccessible::Attribute key) const override;
-#endif
 
     // The row the line stands for.
     int Row() const
@@ -69,6 +67,11 @@ public:
     }
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The line's place ("posinset", from 1) and the number of lines ("setsize"); none for a
+    // row without a line.
+    QHash<QString, QString> Attributes() const override;
+#endif
     // The list's item in this row, or none.
     const QListWidgetItem* Item() const;
 

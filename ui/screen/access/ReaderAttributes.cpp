@@ -1,0 +1,21 @@
+#include "ui/screen/access/ReaderAttributes.h"
+
+#include <QVariant>
+
+namespace brawl {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+QList<QAccessible::Attribute> ReaderAttributes::attributeKeys() const
+{
+    return {QAccessible::Attribute::Custom};
+}
+
+QVariant ReaderAttributes::attributeValue(QAccessible::Attribute key) const
+{
+    if (key != QAccessible::Attribute::Custom)
+        return {};
+    return QVariant::fromValue(Attributes());
+}
+#endif
+
+}  // namespace brawl
