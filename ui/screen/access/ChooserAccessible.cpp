@@ -44,19 +44,15 @@ void* ChooserAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (type == QAccessible::AttributesInterface)
-        return static_cast<ReaderAttributes*>(this);
-#endif
+    if (void* attributes = AttributesCast(type))
+        return attributes;
     return QAccessibleWidget::interface_cast(type);
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 QHash<QString, QString> ChooserAccessible::Attributes() const
 {
     return {{QStringLiteral("valuetext"), Chooser().currentText()}};
 }
-#endif
 
 QString ChooserAccessible::text(int startOffset, int endOffset) const
 {

@@ -16,12 +16,8 @@ namespace brawl {
 // box gets the focus) and, from Qt 6.8 on, its "valuetext" attribute (what Orca 48 says);
 // FollowChoice tells readers of each new item (see there).
 class ChooserAccessible : public QAccessibleWidget,
-                          public QAccessibleTextInterface
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    ,
-                          public ReaderAttributes
-#endif
-{
+                          public QAccessibleTextInterface,
+                          public ReaderAttributes {
 public:
     explicit ChooserAccessible(QComboBox& chooser);
 
@@ -33,55 +29,30 @@ public:
 
     QString text(QAccessible::Text t) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
-    int childCount() const override
-    {
-        return 0;
-    }
-    QAccessibleInterface* child(int) const override
-    {
-        return nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface*) const override
-    {
-        return -1;
-    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     // The chosen item as read-only text.
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override
-    {
-        return 0;
-    }
-    void addSelection(int, int) override
-    {}
-    void removeSelection(int) override
-    {}
-    void setSelection(int, int, int) override
-    {}
-    int cursorPosition() const override
-    {
-        return 0;
-    }
-    void setCursorPosition(int) override
-    {}
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
     // Where a character of the chosen item is drawn, on the screen: a reader's flat review then
     // reads the chosen item there instead of the chooser's purpose.
     QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint&) const override
-    {
-        return -1;
-    }
-    void scrollToSubstring(int, int) override
-    {}
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // The chosen item as "valuetext", what Orca 48 says of a combo box.
     QHash<QString, QString> Attributes() const override;
-#endif
     QComboBox& Chooser() const;
 };
 

@@ -61,18 +61,14 @@ QAccessibleInterface* ListAccessible::focusChild() const
 
 void* ListAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (type == QAccessible::AttributesInterface)
-        return static_cast<ReaderAttributes*>(this);
-#endif
+    if (void* attributes = AttributesCast(type))
+        return attributes;
     return QAccessibleWidget::interface_cast(type);
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 QHash<QString, QString> ListAccessible::Attributes() const
 {
     return {{QStringLiteral("setsize"), QString::number(List().count())}};
 }
-#endif
 
 }  // namespace brawl

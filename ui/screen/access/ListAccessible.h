@@ -19,12 +19,7 @@ namespace brawl {
 // A line's interface is made when a reader first asks for it and kept while the list lives, one
 // a row: a line removed is read as empty and hidden, so that a reader still asking about it
 // gets an answer instead of an unknown object.
-class ListAccessible : public QAccessibleWidget
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    ,
-                       public ReaderAttributes
-#endif
-{
+class ListAccessible : public QAccessibleWidget, public ReaderAttributes {
 public:
     explicit ListAccessible(QListWidget& list);
     ~ListAccessible() override;
@@ -42,10 +37,8 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
 
 private:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // The number of lines as "setsize".
     QHash<QString, QString> Attributes() const override;
-#endif
     QListWidget& List() const;
 
     // The interfaces of the lines asked for so far, by row.

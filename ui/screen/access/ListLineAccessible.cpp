@@ -72,16 +72,9 @@ QAccessible::State ListLineAccessible::state() const
 
 void* ListLineAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (type == QAccessible::AttributesInterface)
-        return static_cast<ReaderAttributes*>(this);
-#else
-    (void)type;
-#endif
-    return nullptr;
+    return AttributesCast(type);
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 QHash<QString, QString> ListLineAccessible::Attributes() const
 {
     if (Item() == nullptr)
@@ -89,6 +82,5 @@ QHash<QString, QString> ListLineAccessible::Attributes() const
     return {{QStringLiteral("posinset"), QString::number(row_ + 1)},
             {QStringLiteral("setsize"), QString::number(list_->count())}};
 }
-#endif
 
 }  // namespace brawl

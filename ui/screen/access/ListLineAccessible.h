@@ -15,63 +15,34 @@ namespace brawl {
 // list's current line. It stands for a row: with no line in that row (the list was cleared) it
 // is empty and hidden. From Qt 6.8 on it tells readers its place among the lines ("posinset",
 // "setsize").
-class ListLineAccessible : public QAccessibleInterface
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    ,
-                           public ReaderAttributes
-#endif
-{
+class ListLineAccessible : public QAccessibleInterface, public ReaderAttributes {
 public:
     ListLineAccessible(QListWidget& list, int row);
 
     // True while the list lives.
     bool isValid() const override;
-    QObject* object() const override
-    {
-        return nullptr;
-    }
+    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override
-    {
-        return nullptr;
-    }
-    int childCount() const override
-    {
-        return 0;
-    }
-    int indexOfChild(const QAccessibleInterface*) const override
-    {
-        return -1;
-    }
-    QAccessibleInterface* childAt(int, int) const override
-    {
-        return nullptr;
-    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     // The name is the line's text; no other text.
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override
-    {}
+    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override
-    {
-        return QAccessible::ListItem;
-    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
     // The row the line stands for.
-    int Row() const
-    {
-        return row_;
-    }
+    int Row() const { return row_; }
 
 private:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // The line's place ("posinset", from 1) and the number of lines ("setsize"); none for a
     // row without a line.
     QHash<QString, QString> Attributes() const override;
-#endif
     // The list's item in this row, or none.
     const QListWidgetItem* Item() const;
 
