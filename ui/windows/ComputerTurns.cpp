@@ -42,7 +42,10 @@ ComputerTurns::ComputerTurns(QObject& window, Level level, const Bout& bout, con
 {
     delay_.setObjectName(QStringLiteral("tmrComputer"));
     delay_.setSingleShot(true);
-    connect(&delay_, &QTimer::timeout, this, &ComputerTurns::Move);
+    // The move may knock a fighter out and show the message: it is made from the event loop,
+    // outside the timer's callback.
+    connect(&delay_, &QTimer::timeout, this,
+            [this] { MessageBox::RunFromEventLoop(*this, [this] { Move(); }); });
 }
 
 void ComputerTurns::Answer()

@@ -410,6 +410,7 @@ void Monkey::CloseEvent(FrmBattle& battle)
     QCoreApplication::sendEvent(battle.windowHandle(), &close);
     // An answer that comes due between the close and the window's end moves nobody.
     if (closed && !closed->IsLoaded() && FireAnswer(*closed)) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         Count("computer answers due after a close");
         if (closed && closed->Control<QListWidget>("LstComments").count() != history)
             computerMovedWrongly_ = "the computer moved after its window was closed";
@@ -500,10 +501,13 @@ void Monkey::Present(const QString& text)
     // The real box runs an event loop in which the fight clock keeps firing, and the
     // computer's answer may come due.
     if (FrmBattle* battle = FormInstances::Loaded<FrmBattle>()) {
-        for (int i = Below(3); i > 0; --i)
+        for (int i = Below(3); i > 0; --i) {
             FireTimer(*battle);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
         const int history = battle->Control<QListWidget>("LstComments").count();
         if (computer_ && Chance(0.5) && FireAnswer(*battle)) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             Count("computer answers due while a message was open");
             if (battle->Control<QListWidget>("LstComments").count() != history)
                 computerMovedWrongly_ = "the computer moved while a message was open";
@@ -586,8 +590,10 @@ Monkey::Before Monkey::Snapshot()
 
 void Monkey::Settle()
 {
-    // Windows unloaded in this event go now, and the program-end check queued behind the
-    // event runs, as they would when control returns to the event loop.
+    // What a timer handed to the event loop runs (a tick, the computer's move), windows
+    // unloaded in this event go, and the program-end check queued behind the event runs, as
+    // they would when control returns to the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
 }

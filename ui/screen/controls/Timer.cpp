@@ -8,9 +8,13 @@ Timer::Timer(QObject* parent)
     : QTimer(parent)
 {
     setTimerType(Qt::PreciseTimer);
+    // The tick's handler may show a message (the fight's end): it runs from the event loop, so
+    // that the box's own loop does not hold up this timer's callback.
     connect(this, &QTimer::timeout, this, [this] {
-        if (!MessageBox::IsOpen())
-            emit Tick();
+        MessageBox::RunFromEventLoop(*this, [this] {
+            if (isActive() && !MessageBox::IsOpen())
+                emit Tick();
+        });
     });
 }
 

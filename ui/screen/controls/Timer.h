@@ -6,8 +6,10 @@ namespace brawl {
 
 // A window's timer: while enabled it emits Tick every interval on the user-interface thread,
 // drift-free (each tick is scheduled from the previous one's due time, not from when it ran).
-// A tick that falls while a message box is open is dropped, not queued: the box's own event
-// loop keeps the timer running, but no handler hears of it.
+// Each tick reaches its handlers from the event loop just after the timer's own callback, and
+// a tick that falls while a message box is open is dropped, not queued: the box's own event
+// loop keeps the timer running, but no handler hears of it. So does a tick that comes after the
+// timer was switched off.
 class Timer : public QTimer {
     Q_OBJECT
 public:

@@ -131,6 +131,11 @@ void MessageBox::BringForward()
     }
 }
 
+void MessageBox::RunFromEventLoop(QObject& context, std::function<void()> action)
+{
+    QMetaObject::invokeMethod(&context, std::move(action), Qt::QueuedConnection);
+}
+
 MessageBox::Presenter MessageBox::SetPresenter(Presenter presenter)
 {
     return std::exchange(Current(), std::move(presenter));

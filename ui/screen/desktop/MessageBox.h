@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class QObject;
 class QWidget;
 
 namespace brawl {
@@ -30,6 +31,12 @@ public:
     // Raises the open box and gives it the keyboard, so that a player who tries to leave a
     // window it holds back sees what waits for an answer. Does nothing while none is open.
     static void BringForward();
+    // Runs `action` from the event loop once the callback that calls this has returned, unless
+    // `context` is gone by then. A timer's, a notifier's or a socket's callback whose action may
+    // show a message hands the action over here: the box's own event loop then runs outside the
+    // callback, and the callback goes on being called while the box is open (Qt calls none of
+    // them again while it is still running). Actions handed over keep their order.
+    static void RunFromEventLoop(QObject& context, std::function<void()> action);
     // Replaces the way messages are presented (a test installs a recording fake); an empty
     // presenter restores the real box. Returns the presenter it replaced.
     static Presenter SetPresenter(Presenter presenter);
