@@ -19,6 +19,9 @@ BRAWL_TEST_PACKAGES+=(dbus at-spi2-core python3-pyatspi orca speech-dispatcher
 # The tests in a Wayland session (headless sway, with and without XWayland, a virtual
 # keyboard and screenshots) and under a real window manager.
 BRAWL_TEST_PACKAGES+=(sway xwayland wtype grim openbox)
+# The pad tests' stand-in for a pad's event device: a FUSE file system (mounted through
+# fusermount3 when not root).
+BRAWL_TEST_PACKAGES+=(fuse3 libfuse3-dev)
 # Further packages only CI needs: the release's own clang with its libFuzzer runtime for the
 # fuzzing run, hardening-check (devscripts) for the game's executable, clang-format, whose
 # Debian 12 version (14) checks the code's layout, and the locale sources (locales) from which

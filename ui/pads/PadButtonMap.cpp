@@ -9,15 +9,18 @@ namespace {
 // clang-format off
 // SDL names the face buttons by an Xbox pad's letters: A is south, B east, X west, Y north.
 constexpr std::array Map{
-    PadButton{SDL_CONTROLLER_BUTTON_A,          1, PadKey::Space,   false},  // south
-    PadButton{SDL_CONTROLLER_BUTTON_B,          2, PadKey::Escape,  false},  // east
-    PadButton{SDL_CONTROLLER_BUTTON_X,          3, PadKey::None,    false},  // west
-    PadButton{SDL_CONTROLLER_BUTTON_Y,          4, PadKey::None,    false},  // north
-    PadButton{SDL_CONTROLLER_BUTTON_DPAD_LEFT,  0, PadKey::Backtab, false},
-    PadButton{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0, PadKey::Tab,     false},
-    PadButton{SDL_CONTROLLER_BUTTON_DPAD_UP,    0, PadKey::Up,      false},
-    PadButton{SDL_CONTROLLER_BUTTON_DPAD_DOWN,  0, PadKey::Down,    false},
-    PadButton{SDL_CONTROLLER_BUTTON_START,      0, PadKey::None,    true},
+    PadButton{SDL_CONTROLLER_BUTTON_A,             1, PadKey::Space,   nullptr},  // south
+    PadButton{SDL_CONTROLLER_BUTTON_B,             2, PadKey::Escape,  nullptr},  // east
+    PadButton{SDL_CONTROLLER_BUTTON_X,             3, PadKey::None,    nullptr},  // west
+    PadButton{SDL_CONTROLLER_BUTTON_Y,             4, PadKey::None,    nullptr},  // north
+    PadButton{SDL_CONTROLLER_BUTTON_DPAD_LEFT,     0, PadKey::Backtab, nullptr},
+    PadButton{SDL_CONTROLLER_BUTTON_DPAD_RIGHT,    0, PadKey::Tab,     nullptr},
+    PadButton{SDL_CONTROLLER_BUTTON_DPAD_UP,       0, PadKey::Up,      nullptr},
+    PadButton{SDL_CONTROLLER_BUTTON_DPAD_DOWN,     0, PadKey::Down,    nullptr},
+    PadButton{SDL_CONTROLLER_BUTTON_START,         0, PadKey::None,    "CmdStart"},
+    PadButton{SDL_CONTROLLER_BUTTON_BACK,          0, PadKey::None,    "CmdStop"},
+    PadButton{SDL_CONTROLLER_BUTTON_LEFTSHOULDER,  0, PadKey::None,    "CmdProfile"},
+    PadButton{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 0, PadKey::None,    "CmdProfile"},
 };
 
 // The left stick pushed along an axis, as the d-pad button in that direction.

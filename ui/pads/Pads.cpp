@@ -1,9 +1,11 @@
 #include "ui/pads/Pads.h"
 
+#include "ui/pads/DeviceFile.h"
 #include "ui/pads/DeviceMonitor.h"
 #include "ui/pads/PadButtonMap.h"
 #include "ui/pads/PadKeys.h"
 #include "ui/pads/SdlLibrary.h"
+#include "ui/screen/desktop/MessageBox.h"
 #include "ui/screen/form/FormInstances.h"
 #include "ui/windows/FrmBattle.h"
 #include "ui/windows/frmSplash.h"
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -24,15 +27,11 @@ Pads::Pads(std::string program)
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(1);
     connect(&timer_, &QTimer::timeout, this, &Pads::Pump);
-    // Before SDL has started, only a joystick's announcement starts it.
-    monitor_ = std::make_unique<DeviceMonitor>([this](bool joystick) {
-        if (sdl_ != nullptr || joystick)
-            Pump();
-    });
+    monitor_ = std::make_unique<DeviceMonitor>([this](bool joystick) { Announced(joystick); });
     // A pad connected already is read once the event loop runs, after the first window's
     // first drawing has been asked for.
     if (monitor_->JoystickPresent())
-        QTimer::singleShot(0, this, &Pads::Pump);
+        QTimer::singleShot(0, this, [this] { Announced(true); });
 }
 
 Pads::~Pads()
@@ -67,6 +66,12 @@ bool Pads::Start()
     }
     std::fprintf(stderr, "%s: gamepads cannot be read: %s\n", program_.c_str(), error);
     return false;
+}
+
+void Pads::Announced(bool joystick)
+{
+    if (sdl_ != nullptr || joystick)
+        Pump();
 }
 
 void Pads::Pump()
@@ -117,8 +122,15 @@ void Pads::Connect(int deviceIndex)
         sdl_->GameControllerClose(controller);
         return;
     }
-    pads_.emplace(id, Pad{controller, player, {}, {}});
-    timer_.start();
+    // SDL reads the pad from its device file when it has one: then SDL is read when that file
+    // has input, and otherwise on the timer.
+    DeviceFile* file = nullptr;
+    if (const char* path = sdl_->GameControllerPath(controller); path != nullptr) {
+        file = new DeviceFile(path, [this] { Pump(); });
+        file->setParent(this);
+    }
+    pads_.emplace(id, Pad{controller, player, {}, {}, file});
+    TimeUnwatchedPads();
 }
 
 void Pads::SayUnknown(int deviceIndex) const
@@ -136,9 +148,22 @@ void Pads::Disconnect(SDL_JoystickID id)
     if (pad == pads_.end())
         return;
     sdl_->GameControllerClose(pad->second.controller);
+    // The file's own callback may be what read the removal: it goes once that has returned.
+    if (pad->second.file != nullptr)
+        pad->second.file->deleteLater();
     pads_.erase(pad);
     seats_.Disconnect(id);
-    if (pads_.empty())
+    TimeUnwatchedPads();
+}
+
+void Pads::TimeUnwatchedPads()
+{
+    const bool unwatched = std::ranges::any_of(pads_, [](const auto& entry) {
+        return entry.second.file == nullptr || !entry.second.file->Watching();
+    });
+    if (unwatched && !timer_.isActive())
+        timer_.start();
+    else if (!unwatched)
         timer_.stop();
 }
 
@@ -146,8 +171,10 @@ void Pads::Press(SDL_JoystickID id, SDL_GameControllerButton button)
 {
     const auto pad = pads_.find(id);
     const PadButton* row = PadButtonMap::Find(button);
-    if (pad != pads_.end() && row != nullptr)
-        Act(pad->second.player, *row);
+    if (pad == pads_.end() || row == nullptr)
+        return;
+    const int player = pad->second.player;
+    MessageBox::RunFromEventLoop(*this, [player, row] { Act(player, *row); });
 }
 
 void Pads::Push(SDL_JoystickID id, SDL_GameControllerAxis axis, int value)
@@ -160,8 +187,10 @@ void Pads::Push(SDL_JoystickID id, SDL_GameControllerAxis axis, int value)
                                                             : nullptr;
     if (latch == nullptr)
         return;
-    if (const int direction = latch->Move(value); direction != 0)
-        PadKeys::Press(PadButtonMap::StickKey(axis, direction));
+    if (const int direction = latch->Move(value); direction != 0) {
+        const PadKey key = PadButtonMap::StickKey(axis, direction);
+        MessageBox::RunFromEventLoop(*this, [key] { PadKeys::Press(key); });
+    }
 }
 
 void Pads::Act(int player, const PadButton& row)
@@ -181,9 +210,9 @@ void Pads::Act(int player, const PadButton& row)
         PadKeys::PressMove(player, row.move);
         return;
     }
-    if (inBattle && row.start) {
-        // Disabled, as in a fight, the button takes no click.
-        battle->Control<QPushButton>("CmdStart").click();
+    if (inBattle && row.clicks != nullptr) {
+        // A disabled button takes no click: START in a fight, STOP outside one.
+        battle->Control<QPushButton>(row.clicks).click();
         return;
     }
     PadKeys::Press(row.key);

@@ -43,9 +43,10 @@ Loaded Load()
         Find(handle, sdl.JoystickGetGUIDString, "SDL_JoystickGetGUIDString") &&
         Find(handle, sdl.GameControllerOpen, "SDL_GameControllerOpen") &&
         Find(handle, sdl.GameControllerClose, "SDL_GameControllerClose") &&
-        Find(handle, sdl.GameControllerGetSerial, "SDL_GameControllerGetSerial");
+        Find(handle, sdl.GameControllerGetSerial, "SDL_GameControllerGetSerial") &&
+        Find(handle, sdl.GameControllerPath, "SDL_GameControllerPath");
     if (!found)
-        return {std::nullopt, std::string(LibraryName) + " is older than 2.0.14"};
+        return {std::nullopt, std::string(LibraryName) + " is older than 2.24"};
     return {sdl, ""};
 }
 

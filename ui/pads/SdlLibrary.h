@@ -25,6 +25,7 @@ struct SdlLibrary {
     decltype(&SDL_GameControllerOpen) GameControllerOpen;
     decltype(&SDL_GameControllerClose) GameControllerClose;
     decltype(&SDL_GameControllerGetSerial) GameControllerGetSerial;
+    decltype(&SDL_GameControllerPath) GameControllerPath;
 };
 
 }  // namespace brawl

@@ -7,7 +7,7 @@
 #   press KEY    presses one key, named as xdotool and wtype name it (3, KP_3)
 # and may replace lib.sh's replaceable helpers and these, each keeping what it says it does:
 #   move_key, next_move, press_move, after_move, at_knockout_box, at_game_over_box,
-# and set game_over_dismissal.
+# and set knockout_dismissal and game_over_dismissal.
 
 # The key, as press names it, with which player $1 makes move $2: the number row for player
 # 1, the keypad for player 2 (other layouts, --no-keypad).
@@ -41,7 +41,9 @@ after_move() { :; }
 at_knockout_box() { :; }
 # Runs while "Game Over." is open, before it is dismissed; $1 is the clock at the knock-out.
 at_game_over_box() { :; }
-# How "Game Over." is dismissed: a key, or click on its OK button (see dismiss_message).
+# How the knock-out box and "Game Over." are dismissed: a key, or click on its OK button (see
+# dismiss_message).
+knockout_dismissal=Return
 game_over_dismissal=Return
 
 # Whether the last readouts show the turn passed on by player $1: its light dark, the other lit.
@@ -83,7 +85,7 @@ fight_to_knockout() {
         message_box >/dev/null || fail "player $turn's move $move did not pass the turn"
         loser=$((3 - turn))
         at_knockout_box "$before1" "$before2" "$turn"
-        dismiss_message Return knock-out
+        dismiss_message "$knockout_dismissal" knock-out
         look_until "player $turn move $move ($how), knock-out" turn_passed_by "$turn" \
             || fail "the knock-out did not pass the turn"
         knocked_out=1

@@ -3,11 +3,19 @@
 //   attach N        plugs in pad N, a standard controller named "Virtual pad N"
 //   detach N        unplugs pad N
 //   press N BUTTON  presses and releases BUTTON of pad N: south east west north start back
-//                   left right up down (the d-pad)
+//                   leftshoulder rightshoulder left right up down (the d-pad)
 //   stick N AXIS V  pushes pad N's left stick along x or y to V, then lets it go
 //   unknown         plugs in a joystick SDL has no controller mapping for
-// SDL's virtual joysticks enter SDL below its game-controller part, as a physical pad does.
-// Each command is done as soon as it is read, also while a message box's own event loop runs.
+//   announce        announces a joystick as the system does when one is plugged in: for the
+//                   pads SDL finds at its start in SDL_JOYSTICK_DEVICE, which the system's
+//                   device manager does not know
+// SDL's virtual joysticks enter SDL below its game-controller part, as a physical pad does, and
+// the game reads them as it reads any pad: this program only moves them. A virtual pad holds
+// what it is set to until SDL is read, so a button is held until SDL has reported it pressed to
+// the game's reading (an event watch of SDL's sees each report), then let go until that is
+// reported too; a stick likewise. One command is done at a time, in order. Plugging a pad in
+// and unplugging it, which the system does not announce for virtual pads, is announced to the
+// game here in the system's place.
 // A pad reaches the window that has the keyboard in the program's own view, which may follow
 // the X server's a moment later: the program writes "focus ID" to its standard output whenever
 // that window changes, ID its X window id in decimal (0: none of its windows).
@@ -29,7 +37,10 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -41,12 +52,23 @@ const std::map<std::string, SDL_GameControllerButton> Buttons{
     {"south", SDL_CONTROLLER_BUTTON_A},         {"east", SDL_CONTROLLER_BUTTON_B},
     {"west", SDL_CONTROLLER_BUTTON_X},          {"north", SDL_CONTROLLER_BUTTON_Y},
     {"start", SDL_CONTROLLER_BUTTON_START},     {"back", SDL_CONTROLLER_BUTTON_BACK},
+    {"leftshoulder", SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+    {"rightshoulder", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
     {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},  {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
     {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},      {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
 };
 // clang-format on
 
-// The virtual pads plugged in, by the test's number, and the commands that drive them.
+// A report SDL made to the game's reading: a button's state, or a stick axis's value.
+struct Report {
+    SDL_JoystickID pad;
+    Uint32 type;  // SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP or SDL_CONTROLLERAXISMOTION
+    int control;  // the button or the axis
+    int value;    // the axis's value
+    bool operator==(const Report&) const = default;
+};
+
+// The virtual pads plugged in, by the test's number, and the commands that move them.
 class VirtualPads {
 public:
     explicit VirtualPads(brawl::Pads& pads)
@@ -54,9 +76,43 @@ public:
           input_(STDIN_FILENO, QSocketNotifier::Read)
     {
         QObject::connect(&input_, &QSocketNotifier::activated, [this] { Read(); });
+        SDL_AddEventWatch(&VirtualPads::Watch, this);
     }
+    ~VirtualPads() { SDL_DelEventWatch(&VirtualPads::Watch, this); }
 
 private:
+    // A step of a command that waits: `report` awaited, then `then` runs.
+    struct Await {
+        Report report;
+        std::function<void()> then;
+    };
+
+    // Called by SDL for every event it reports, from within the game's reading of SDL.
+    static int Watch(void* self, SDL_Event* event)
+    {
+        auto* pads = static_cast<VirtualPads*>(self);
+        Report report{};
+        if (event->type == SDL_CONTROLLERBUTTONDOWN || event->type == SDL_CONTROLLERBUTTONUP)
+            report = {event->cbutton.which, event->type, event->cbutton.button, 0};
+        else if (event->type == SDL_CONTROLLERAXISMOTION)
+            report = {event->caxis.which, event->type, event->caxis.axis, event->caxis.value};
+        else
+            return 1;
+        // Acted on once the game's reading has returned.
+        QMetaObject::invokeMethod(
+            &pads->context_, [pads, report] { pads->Seen(report); }, Qt::QueuedConnection);
+        return 1;
+    }
+
+    void Seen(const Report& report)
+    {
+        if (!await_ || !(await_->report == report))
+            return;
+        const std::function<void()> then = std::move(await_->then);
+        await_.reset();
+        then();
+    }
+
     void Read()
     {
         std::array<char, 512> buffer{};
@@ -66,11 +122,19 @@ private:
             return;
         }
         pending_.append(buffer.data(), static_cast<std::size_t>(got));
-        // A command may open a message box whose event loop reads the next ones: each line
-        // leaves the buffer before it runs.
         for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
-            const std::string line = pending_.substr(0, end);
+            commands_.push_back(pending_.substr(0, end));
             pending_.erase(0, end + 1);
+        }
+        Next();
+    }
+
+    // Runs the next command unless one is under way.
+    void Next()
+    {
+        while (!await_ && !commands_.empty()) {
+            const std::string line = commands_.front();
+            commands_.pop_front();
             Run(line);
         }
     }
@@ -84,6 +148,8 @@ private:
         if (command == "attach") {
             Attach(number, SDL_JOYSTICK_TYPE_GAMECONTROLLER,
                    "Virtual pad " + std::to_string(number));
+        } else if (command == "announce") {
+            pads_.Announced(true);
         } else if (command == "unknown") {
             Attach(0, SDL_JOYSTICK_TYPE_UNKNOWN, "Odd stick");
         } else if (command == "detach" && joysticks_.contains(number)) {
@@ -95,36 +161,55 @@ private:
                     SDL_JoystickDetachVirtual(index);
             }
             SDL_JoystickClose(joystick);
-            pads_.Pump();
+            pads_.Announced(true);
         } else if (command == "press" && joysticks_.contains(number)) {
             std::string name;
             words >> name;
             const auto button = Buttons.find(name);
             if (button == Buttons.end())
                 Fail(line);
-            SDL_Joystick* joystick = joysticks_.at(number);
-            SDL_JoystickSetVirtualButton(joystick, button->second, 1);
-            pads_.Pump();
-            // The press may have unplugged the pad meanwhile (a command read in a box's loop).
-            if (joysticks_.contains(number)) {
-                SDL_JoystickSetVirtualButton(joystick, button->second, 0);
-                pads_.Pump();
-            }
+            Hold(number, button->second);
         } else if (command == "stick" && joysticks_.contains(number)) {
             std::string axis;
             int value = 0;
             words >> axis >> value;
             const auto which = axis == "x" ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_LEFTY;
-            SDL_Joystick* joystick = joysticks_.at(number);
-            SDL_JoystickSetVirtualAxis(joystick, which, static_cast<Sint16>(value));
-            pads_.Pump();
-            if (joysticks_.contains(number)) {
-                SDL_JoystickSetVirtualAxis(joystick, which, 0);
-                pads_.Pump();
-            }
+            Push(number, which, static_cast<Sint16>(value));
         } else {
             Fail(line);
         }
+    }
+
+    // Presses pad `number`'s `button` until the game's reading has seen it, then lets it go.
+    void Hold(int number, SDL_GameControllerButton button)
+    {
+        SDL_Joystick* joystick = joysticks_.at(number);
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+        SDL_JoystickSetVirtualButton(joystick, button, 1);
+        await_ =
+            Await{{id, SDL_CONTROLLERBUTTONDOWN, button, 0}, [this, number, id, button] {
+                      // The pad may have been unplugged meanwhile.
+                      if (!joysticks_.contains(number))
+                          return Next();
+                      SDL_JoystickSetVirtualButton(joysticks_.at(number), button, 0);
+                      await_ = Await{{id, SDL_CONTROLLERBUTTONUP, button, 0}, [this] { Next(); }};
+                  }};
+    }
+
+    // Pushes pad `number`'s left stick along `axis` to `value` until the game's reading has
+    // seen it, then lets it go back to the centre.
+    void Push(int number, SDL_GameControllerAxis axis, Sint16 value)
+    {
+        SDL_Joystick* joystick = joysticks_.at(number);
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+        SDL_JoystickSetVirtualAxis(joystick, axis, value);
+        await_ =
+            Await{{id, SDL_CONTROLLERAXISMOTION, axis, value}, [this, number, id, axis] {
+                      if (!joysticks_.contains(number))
+                          return Next();
+                      SDL_JoystickSetVirtualAxis(joysticks_.at(number), axis, 0);
+                      await_ = Await{{id, SDL_CONTROLLERAXISMOTION, axis, 0}, [this] { Next(); }};
+                  }};
     }
 
     void Attach(int number, SDL_JoystickType type, const std::string& name)
@@ -145,7 +230,7 @@ private:
         }
         if (standard)
             joysticks_[number] = joystick;
-        pads_.Pump();
+        pads_.Announced(true);
     }
 
     [[noreturn]] static void Fail(const std::string& line)
@@ -156,7 +241,10 @@ private:
 
     brawl::Pads& pads_;
     QSocketNotifier input_;
+    QObject context_;  // receives what the event watch reports
     std::string pending_;
+    std::deque<std::string> commands_;
+    std::optional<Await> await_;
     std::map<int, SDL_Joystick*> joysticks_;
 };
 

@@ -12,12 +12,22 @@
 #   on, and the pad plugged in again plays for its old player), with the profile viewer open
 #   (the pad plugged in again closes it with east) and while the knock-out box is open (the pad
 #   plugged in again dismisses it). Each move passes the turn exactly once.
-# Usage: pads.sh PAD_PLAYER CLOSE_WINDOW_HELPER MODE
+# MODE buttons: one player with a pad and nothing else reaches what is not a move in a fight:
+#   after a move, a shoulder button opens "Character Profiles!!!", where the d-pad's down
+#   chooses a fighter and east closes the viewer; Back presses STOP!!!, and the fight ends at
+#   the next tick with "Game Over.", dismissed with south. The move buttons, mashed in the
+#   fight before and after, do neither.
+# MODE device: player 1's pad is read through its device file as a real pad is (an event device
+#   that EVENT_DEVICE serves) and nothing else reads SDL: it leaves the splash, chooses both
+#   fighters, presses Start, makes player 1's moves and dismisses both boxes; player 2 moves
+#   with the keypad.
+# Usage: pads.sh PAD_PLAYER CLOSE_WINDOW_HELPER MODE [EVENT_DEVICE]
 set -euo pipefail
 e2e=$(cd "$(dirname "$0")/../e2e" && pwd)
 . "$e2e/lib.sh" "$@"
 . "$e2e/knockout.sh"
-mode=${3:?usage: pads.sh PAD_PLAYER CLOSE_WINDOW_HELPER MODE}
+mode=${3:?usage: pads.sh PAD_PLAYER CLOSE_WINDOW_HELPER MODE [EVENT_DEVICE]}
+event_device=${4:-}
 
 # The pad player reads its commands from a pipe that stays open for the whole scenario.
 mkfifo "$work/pads"
@@ -29,6 +39,32 @@ launch_program() {
 }
 # Sends one command line to the pad player (see PadPlayer.cpp).
 pad() { echo "$*" >&3; }
+# With MODE device, pad 1 is the event device's (see EventDevice.cpp): it is there from the
+# program's start, announced as the system announces a pad plugged in, and its buttons and
+# stick move on the device.
+if [ "$mode" = device ]; then
+    [ -x "$event_device" ] || fail "no event device program"
+    mkdir "$work/input"
+    mkfifo "$work/device"
+    "$event_device" "$work/input" <"$work/device" 2>"$work/device-err" &
+    device_pid=$!
+    exec 4>"$work/device"
+    failure_logs+=("$work/device-err")
+    at_exit "kill -TERM $device_pid; wait $device_pid; fusermount3 -u -z $work/input 2>/dev/null"
+    wait_until [ -e "$work/input/event0" ] || fail "the event device did not appear"
+    export SDL_JOYSTICK_DEVICE=$work/input/event0
+    pad() {
+        case "$1 ${2:-}" in
+        "attach 1") echo announce >&3 ;;
+        "press 1" | "stick 1")
+            local command=$1
+            shift 2
+            echo "$command $*" >&4
+            ;;
+        *) echo "$*" >&3 ;;
+        esac
+    }
+fi
 # Whether the program itself sees its window $1 as the one with the keyboard.
 focused() { [ "$(tail -n 1 "$work/focus")" = "focus $1" ]; }
 # Gives window $1 the keyboard and waits until the program sees it so: pads do not come
@@ -53,11 +89,14 @@ press_move() {
     pad press "$1" "${faces[$(($2 - 1))]}"
     echo "pad $1 ${faces[$(($2 - 1))]}"
 }
-# A message box is dismissed with south on pad $box_pad, once the box has the keyboard.
+# A message box is dismissed with a button ($2, south) of pad $box_pad, once the box has the
+# keyboard.
 box_pad=1
+knockout_dismissal=south
+game_over_dismissal=south
 key_to_box() {
     if give_focus "$1" && visible "$1"; then
-        pad press "$box_pad" south
+        pad press "$box_pad" "$2"
     fi
 }
 
@@ -74,23 +113,46 @@ open_battle_by_pad() {
 # From START, which has the keyboard when the battle window opens, chooses a fighter for each
 # player: d-pad right (Tab) to player 2's chooser, down there; the stick right to player 1's
 # chooser, the stick down there. Each choice shows that fighter's move list.
+# The d-pad is pad $1's (default 1), the stick pad $2's (default 2).
 choose_by_pad() {
+    local dpad=${1:-1} stick=${2:-2}
     screenshot battle
     local before1 before2
     before1=$(moves1); before2=$(moves2)
-    pad press 1 right
-    pad press 1 down
+    pad press "$dpad" right
+    pad press "$dpad" down
     screen_until_changed moves2 "$before2" chosen2 || fail "the pad's down changed no fighter"
-    pad stick 2 x 32767
-    pad stick 2 y 30000
+    pad stick "$stick" x 32767
+    pad stick "$stick" y 30000
     screen_until_changed moves1 "$before1" chosen1 || fail "the stick changed no fighter"
     # Back to START with the d-pad's left, twice.
-    pad press 2 left
-    pad press 2 left
+    pad press "$stick" left
+    pad press "$stick" left
 }
 started() { [ "$points1" = 600 ] && [ "$points2" = 600 ]; }
 
 case $mode in
+device)
+    start_program us
+    pad attach 1
+    give_focus "$splash" || fail "the splash did not get the keyboard"
+    pad press 1 west
+    battle_opened
+    keyboard_to_battle
+    choose_by_pad 1 1
+    pad press 1 start
+    look_until started started || fail "Start did not START the fight"
+    press_move() {
+        if [ "$1" = 1 ]; then
+            pad press 1 "${faces[$(($2 - 1))]}"
+            echo "pad 1 ${faces[$(($2 - 1))]}"
+        else
+            xdotool key "KP_$2"
+            echo "KP_$2"
+        fi
+    }
+    fight_to_knockout
+    ;;
 bout)
     start_program us
     pad unknown
@@ -154,6 +216,38 @@ hotplug)
     }
     fight_to_knockout
     [ -n "${unplugged_clock:-}" ] || fail "pad 1 was never unplugged in the fight"
+    ;;
+buttons)
+    start_program us
+    open_battle_by_pad
+    choose_by_pad
+    pad press 1 start
+    look_until started started || fail "Start did not START the fight"
+    # Every move button of both pads, mashed: each makes at most its player's move.
+    for button in "${faces[@]}"; do
+        pad press 1 "$button"
+        pad press 2 "$button"
+    done
+    look_until "moves mashed" eval '[ "$light1" = "#FF0000" ] && [ "$points1" != 600 ]' \
+        || fail "the mashed move buttons made no moves"
+    no_message_box || fail "the mashed move buttons showed a message"
+    not_shown "$ViewerSize" || fail "a move button opened the profile viewer"
+    pad press 1 rightshoulder
+    wait_until shown "$ViewerSize" || fail "the shoulder button opened no viewer"
+    viewer=$(window_of_size "$ViewerSize")
+    give_focus "$viewer" || fail "the viewer did not get the keyboard"
+    profile() { import -window "$viewer" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
+    before=$(profile)
+    pad press 1 down
+    wait_until eval '[ "$(profile)" != "$before" ]' || fail "the d-pad chose no fighter in the viewer"
+    pad press 1 east
+    wait_until not_shown "$ViewerSize" || fail "east left the viewer open"
+    keyboard_to_battle
+    look "viewer closed"
+    [ "$(seconds "$clock")" -gt 0 ] || fail "the fight ended while the viewer was open"
+    pad press 2 back
+    dismiss_message south "Game Over"
+    look_until "stopped" eval '[ "$clock" = 0:00 ]' || fail "Back did not STOP the fight"
     ;;
 *) fail "unknown mode $mode" ;;
 esac
