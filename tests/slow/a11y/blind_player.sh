@@ -13,11 +13,15 @@
 # once and the profile. Escape closes the viewer, and the battle window's close ends the
 # program. Then a game against the computer (--computer): after each of the player's moves
 # Orca says that move and then the computer's answer, each once and in that order, until the
-# knock-out. Nothing is said twice in a row, nor one phrase twice in an utterance. The program
-# writes nothing to its standard error in either game.
-# Usage: blind_player.sh PROGRAM
+# knock-out. Then a fight with two gamepads and no key (PAD_PLAYER, the game with SDL's virtual
+# pads, see tests/slow/pads): Orca hears the choosers, the fighters, each move and its hit
+# points, a move out of turn, the knock-out box and "Game Over." as it hears them for keys.
+# Nothing is said twice in a row, nor one phrase twice in an utterance. The program writes
+# nothing to its standard error in any game.
+# Usage: blind_player.sh PROGRAM PAD_PLAYER
 set -euo pipefail
-app=${1:?usage: blind_player.sh PROGRAM}
+app=${1:?usage: blind_player.sh PROGRAM PAD_PLAYER}
+pad_player=${2:?usage: blind_player.sh PROGRAM PAD_PLAYER}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/orca/said.sh"
 python=/usr/bin/python3
@@ -99,40 +103,50 @@ said_once_in_order "$start" "Fight history"
 # Hard whenever the cool-down allows, plainly in between; player 2 on 7, 8, 9 and 0.
 player2_keys=(7 8 9 0)
 moves=(3 1 1)
-turn=1 count=(0 0 0) knocked_out=
-for _ in $(seq 60); do
-    move=${moves[$((count[turn] % 3))]}
-    count[turn]=$((count[turn] + 1))
-    lines=$(history | wc -l)
-    if [ "$turn" = 2 ] && [ "${count[2]}" = 1 ]; then
-        keys 1
-        expect "Player 2's turn"
-    fi
-    keys "$([ "$turn" = 1 ] && echo "$move" || echo "${player2_keys[$((move - 1))]}")"
-    poll 100 eval '[ "$(history | wc -l)" -gt "$lines" ]' || fail "player $turn's move made no line"
-    sentence=$(history | tail -n 1)
-    expect "$sentence"
-    other=$((3 - turn))
-    # A hit: the other's hit points, or first the knock-out box.
-    hit_or_knockout() {
-        said_after "$mark" "Player $other hit points" || said_after "$mark" "GAME OVER!"
-    }
-    poll 100 hit_or_knockout \
-        || fail "after \"$sentence\" Orca said neither hit points nor a knock-out"
-    if said_after "$mark" "GAME OVER!"; then
-        expect "alert"
-        expect "GAME OVER! $([ "$turn" = 1 ] && echo Ash || echo Brock) WINS!!!"
-        said_once_in_order "$mark" "$sentence" "Player $other hit points: 0" \
-            "GAME OVER! $([ "$turn" = 1 ] && echo Ash || echo Brock) WINS!!!"
-        # Dismissed, the next tick ends the fight.
-        keys Return
-        expect "Game Over"
-        knocked_out=$other
-        break
-    fi
-    printf 'Orca said: %s\n' "$(said_since "$mark" | grep -F "Player $other hit points" | tail -n 1)"
-    turn=$other
-done
+# Player $1 makes move $2 by keyboard.
+move_by_key() { keys "$([ "$1" = 1 ] && echo "$2" || echo "${player2_keys[$(($2 - 1))]}")"; }
+# Plays the fight to the knock-out box and dismisses it with the command $2, each move made by
+# the command $1 (move_by_key or move_by_pad); player 1 presses his first move key once more out
+# of turn and hears whose turn it is. The loser's number is left in knocked_out, the knock-out
+# move's sentence in sentence.
+fight_to_knockout() {
+    local turn=1 count=(0 0 0) move lines other
+    knocked_out=
+    for _ in $(seq 60); do
+        move=${moves[$((count[turn] % 3))]}
+        count[turn]=$((count[turn] + 1))
+        lines=$(history | wc -l)
+        if [ "$turn" = 2 ] && [ "${count[2]}" = 1 ]; then
+            "$1" 1 1
+            expect "Player 2's turn"
+        fi
+        "$1" "$turn" "$move"
+        poll 100 eval '[ "$(history | wc -l)" -gt "$lines" ]' || fail "player $turn's move made no line"
+        sentence=$(history | tail -n 1)
+        expect "$sentence"
+        other=$((3 - turn))
+        # A hit: the other's hit points, or first the knock-out box.
+        hit_or_knockout() {
+            said_after "$mark" "Player $other hit points" || said_after "$mark" "GAME OVER!"
+        }
+        poll 100 hit_or_knockout \
+            || fail "after \"$sentence\" Orca said neither hit points nor a knock-out"
+        if said_after "$mark" "GAME OVER!"; then
+            expect "alert"
+            expect "GAME OVER! $([ "$turn" = 1 ] && echo Ash || echo Brock) WINS!!!"
+            said_once_in_order "$mark" "$sentence" "Player $other hit points: 0" \
+                "GAME OVER! $([ "$turn" = 1 ] && echo Ash || echo Brock) WINS!!!"
+            # Dismissed, the next tick ends the fight.
+            $2
+            expect "Game Over"
+            knocked_out=$other
+            return
+        fi
+        printf 'Orca said: %s\n' "$(said_since "$mark" | grep -F "Player $other hit points" | tail -n 1)"
+        turn=$other
+    done
+}
+fight_to_knockout move_by_key "keys Return"
 [ -n "$knocked_out" ] || fail "no knock-out after 60 moves"
 keys Return
 back=$mark
@@ -243,14 +257,56 @@ keys Return
 expect "Fight history"
 close_the_game "against the computer"
 
+# One fight with two pads and no key: the first pad plugged in is player 1's.
+mark=$(speech_mark)
+mkfifo "$BRAWL_ORCA_OUT/pads"
+"$pad_player" <"$BRAWL_ORCA_OUT/pads" >/dev/null 2>"$BRAWL_ORCA_OUT/program-pads.log" &
+pid=$!
+exec 3>"$BRAWL_ORCA_OUT/pads"
+rm "$BRAWL_ORCA_OUT/pads"
+# Sends the pad player the command $@ (see tests/slow/pads/PadPlayer.cpp), after a new mark.
+pad() {
+    mark=$(speech_mark)
+    echo "$*" >&3
+}
+faces=(south east west north)
+move_by_pad() { pad press "$1" "${faces[$(($2 - 1))]}"; }
+expect "Press any key to go on"
+pad attach 1
+pad attach 2
+pad press 2 west
+expect "START"
+# The d-pad walks the controls and the choosers' fighters as Tab and the arrow keys do.
+pad press 1 right
+expect "Fighter 2"
+pad press 1 down
+expect "Ash"
+pad press 2 down
+expect "Brock"
+pad press 2 right
+expect "Fighter 1"
+pad press 1 down
+expect "Ash"
+pad press 1 start
+start=$mark
+expect "Player 1 hit points: 600"
+expect "Player 2 hit points: 600"
+said_once_in_order "$start" "Fight history"
+fight_to_knockout move_by_pad "pad press 2 south"
+pad press 1 south
+expect "Fight history"
+expect "List with $(history | wc -l) items"
+exec 3>&-
+close_the_game "with pads"
+
 # Nothing said twice over, in the whole session. But for the window's title: Orca 43 on a busy
 # machine at times says it twice as the battle window opens (seen once, with the whole suite
 # running beside it), a matter of when Orca handles the window's events.
 twice=$(said_twice | grep -vxF "twice in a row: brawlQuasar" || true)
 [ -z "$twice" ] || fail "Orca said something twice: $twice"
 
-# Nothing on the program's standard error in either game.
-for log in program.log program-computer.log; do
+# Nothing on the program's standard error in any game.
+for log in program.log program-computer.log program-pads.log; do
     [ ! -s "$BRAWL_ORCA_OUT/$log" ] || {
         head -n 20 "$BRAWL_ORCA_OUT/$log" >&2
         fail "the program wrote to its standard error ($log)"

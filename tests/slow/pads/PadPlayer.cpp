@@ -20,6 +20,7 @@
 // the X server's a moment later: the program writes "focus ID" to its standard output whenever
 // that window changes, ID its X window id in decimal (0: none of its windows).
 #include "ui/pads/Pads.h"
+#include "ui/screen/access/ReaderNoise.h"
 #include "ui/screen/desktop/Platform.h"
 #include "ui/screen/desktop/ProcessEnd.h"
 #include "ui/screen/form/FormInstances.h"
@@ -257,6 +258,7 @@ int main(int argc, char** argv)
         return 1;
     int toolkitArgc = 1;
     brawl::Application app(toolkitArgc, argv);
+    brawl::ReaderNoise::Filter();
     brawl::FormInstances::Show<brawl::frmSplash>();
     // SDL is started here before the game's own start, so that the virtual pads can be plugged
     // in as soon as the first command comes; the game's start then finds it running.
