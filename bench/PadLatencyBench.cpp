@@ -4,8 +4,10 @@
 // player 1 with his pad's face buttons, player 2 with the keypad's keys through XTEST, so that
 // a button and a key are timed in the same session. Each time runs from the moment the command
 // is written (or the key pressed) to the last pixels of the move's result, seen through DAMAGE.
-// Prints the medians; exits non-zero when a step does not happen.
-// Usage: brawl_pad_latency_bench PAD_PLAYER (on an X display with DAMAGE and XTEST)
+// Prints the medians; exits non-zero when a step does not happen. With EVENT_DEVICE
+// (tests/slow/pads/EventDevice.cpp), player 1's pad is read through its device file as a real
+// pad is, rather than a virtual pad that SDL is read for every millisecond.
+// Usage: brawl_pad_latency_bench PAD_PLAYER [EVENT_DEVICE] (on an X display with DAMAGE and XTEST)
 #include "bench/Process.h"
 #include "bench/XSession.h"
 
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -88,9 +91,55 @@ double Timed(XSession& x, WindowId window, const std::function<void()>& act)
     return Milliseconds(last - pressed);
 }
 
-void Run(const std::string& padPlayer)
+// The event device's file system, mounted in a folder of its own while this lives.
+class EventDevice {
+public:
+    explicit EventDevice(const std::string& program)
+        : folder_(MakeFolder()),
+          fifo_(folder_ + ".commands"),
+          process_(Start(program, folder_, fifo_)),
+          commands_(fifo_)
+    {
+        unlink(fifo_.c_str());
+        const std::string file = folder_ + "/event0";
+        for (int tries = 0; access(file.c_str(), F_OK) != 0; ++tries) {
+            if (tries == 100)
+                Fail("the event device did not appear");
+            usleep(100000);
+        }
+        setenv("SDL_JOYSTICK_DEVICE", file.c_str(), 1);
+    }
+    ~EventDevice() { rmdir(folder_.c_str()); }
+    void Send(const std::string& line) { commands_.Send(line); }
+
+private:
+    static std::string MakeFolder()
+    {
+        std::string folder = "/tmp/brawl-event-device-XXXXXX";
+        if (mkdtemp(folder.data()) == nullptr)
+            Fail("cannot make a folder for the event device");
+        return folder;
+    }
+    static std::vector<std::string> Start(const std::string& program, const std::string& folder,
+                                          const std::string& fifo)
+    {
+        if (mkfifo(fifo.c_str(), 0600) != 0)
+            Fail("cannot make " + fifo);
+        return {"/bin/sh", "-c", "exec \"$0\" \"$1\" <\"$2\"", program, folder, fifo};
+    }
+
+    std::string folder_;
+    std::string fifo_;
+    Process process_;  // unmounts the folder when it gets SIGTERM
+    Commands commands_;
+};
+
+void Run(const std::string& padPlayer, const std::string& eventDevice)
 {
     XSession x;
+    std::optional<EventDevice> device;
+    if (!eventDevice.empty())
+        device.emplace(eventDevice);
     const std::string fifo = "/tmp/brawl-pad-latency-" + std::to_string(getpid());
     if (mkfifo(fifo.c_str(), 0600) != 0)
         Fail("cannot make " + fifo);
@@ -101,7 +150,14 @@ void Run(const std::string& padPlayer)
     if (!splash ||
         !x.NextDrawn(splash->window, Clock::now() + 20s, [](const Drawn&) { return true; }))
         Fail("no splash");
-    pads.Send("attach 1");
+    // Player 1's pad: the event device's, announced as the system announces a pad, or virtual.
+    const auto press1 = [&](const std::string& button) {
+        if (device)
+            device->Send("press " + button);
+        else
+            pads.Send("press 1 " + button);
+    };
+    pads.Send(device ? "announce" : "attach 1");
     pads.Send("attach 2");
     x.Settle(splash->window, 100ms, Clock::now() + 2s);
     x.Focus(splash->window);
@@ -112,9 +168,8 @@ void Run(const std::string& padPlayer)
     const WindowId window = battle->window;
     x.Settle(window, 100ms, Clock::now() + 2s);
     x.Focus(window);
-    for (const char* step :
-         {"press 1 right", "press 1 down", "press 1 right", "press 1 down", "press 1 start"}) {
-        pads.Send(step);
+    for (const char* button : {"right", "down", "right", "down", "start"}) {
+        press1(button);
         x.Settle(window, 40ms, Clock::now() + 2s);
     }
     x.SetNumLock(true);
@@ -123,11 +178,7 @@ void Run(const std::string& padPlayer)
         const int kind = MoveCycle[static_cast<std::size_t>(move / 2) % MoveCycle.size()];
         const double ms =
             move % 2 == 0
-                ? Timed(x, window,
-                        [&] {
-                            pads.Send(std::string("press 1 ") +
-                                      Faces[static_cast<std::size_t>(kind - 1)]);
-                        })
+                ? Timed(x, window, [&] { press1(Faces[static_cast<std::size_t>(kind - 1)]); })
                 : Timed(x, window, [&] { x.Tap(XK_KP_1 + static_cast<unsigned long>(kind - 1)); });
         if (move >= HistoryFullFrom)
             (move % 2 == 0 ? buttons : keys).push_back(ms);
@@ -144,12 +195,12 @@ void Run(const std::string& padPlayer)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PAD_PLAYER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s PAD_PLAYER [EVENT_DEVICE]\n", argv[0]);
         return 2;
     }
     try {
-        brawl::bench::Run(argv[1]);
+        brawl::bench::Run(argv[1], argc == 3 ? argv[2] : "");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;
