@@ -336,6 +336,8 @@ void HostSession::Excuse(LinkId id, const Message& message)
         Send(id, {MessageKind::Turn, {turnTold_}, {}});
     } else if (message.kind == MessageKind::Choose) {
         Send(id, {MessageKind::Chosen, {2, screen_.ChosenRow(2)}, {}});
+    } else if (message.kind == MessageKind::Start) {
+        Send(id, {MessageKind::SetStartEnabled, {screen_.StartEnabled()}, {}});
     }
 }
 

@@ -35,7 +35,8 @@ namespace brawl {
 // range, a message of the host's, a frame that cannot be read) closes the guest's link with a
 // Closing that says why; the host's game goes on. A choice that crossed a change of the game
 // on the way (its `seen` is older than the last change of what the guest may do) is dropped
-// instead, and the guest is told the state again where it would otherwise wait for it.
+// instead, and the guest is told again the state it waits on before it tries once more: whose
+// turn it is after a move, chooser 2's fighter after a choice, START after a click on it.
 //
 // Message boxes: the host's dismissal closes the box on both screens (BoxClosed). The guest's
 // own OK only closes its copy; nothing the guest sends while the host's box is open is allowed.

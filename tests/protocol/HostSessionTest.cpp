@@ -257,7 +257,7 @@ TEST_F(HostGame, AChoiceThatCrossedAChangeOfTheGameIsDroppedAndTheGuestToldAgain
     Heard(First);
     Say(First, {MessageKind::Choose, {beforeStart, 7}, {}});
     Say(First, {MessageKind::Start, {beforeStart}, {}});
-    EXPECT_EQ(Heard(First), Lines{"Chosen 2 -1"});
+    EXPECT_EQ(Heard(First), (Lines{"Chosen 2 -1", "SetStartEnabled 0"}));
     HostMoves();
     const std::int64_t beforeBox = seen;
     session.Show({MessageKind::ShowMessage, {}, "Game Over."});
@@ -270,6 +270,21 @@ TEST_F(HostGame, AChoiceThatCrossedAChangeOfTheGameIsDroppedAndTheGuestToldAgain
     Heard(First);
     Say(First, {MessageKind::Move, {seen, 2}, {}});
     EXPECT_EQ(events.Take(), Lines{"pressed 98"});
+}
+
+TEST_F(HostGame, ASTARTThatCrossedABoxBetweenFightsIsDroppedAndSTARTToldAgain)
+{
+    Joined();
+    const std::int64_t beforeBox = seen;
+    session.Show({MessageKind::ShowMessage, {}, "GAME OVER!  Brock WINS!!!"});
+    Heard(First);
+    Say(First, {MessageKind::Start, {beforeBox}, {}});  // sent before the box reached it
+    EXPECT_EQ(Heard(First), Lines{"SetStartEnabled 1"});
+    EXPECT_EQ(events.Take(), Lines{});
+    session.Show({MessageKind::BoxClosed, {}, {}});
+    Heard(First);
+    Say(First, {MessageKind::Start, {seen}, {}});
+    EXPECT_EQ(events.Take(), Lines{"started"});
 }
 
 TEST_F(HostGame, ADroppedGuestPausesTheFightAndComesBackWithItsTokenToTheSameScreen)
