@@ -35,8 +35,9 @@ public:
         Ended
     };
 
-    // Sends Hello and Join, or Rejoin when `token` (from Token() of the earlier session) is not
-    // empty. All three references outlive the session.
+    // Made once the link is open (authenticated and encrypted): sends Hello and Join, or Rejoin
+    // when `token` (from Token() of the session whose link dropped) is not empty. All three
+    // references outlive the session.
     GuestSession(BoutView& view, GuestScreen& screen, Links& links, LinkId link,
                  std::string program, std::string token, Millis now);
 

@@ -62,11 +62,6 @@ std::optional<LinkId> HostSession::Guest() const
     return guest_;
 }
 
-const ScreenRecord& HostSession::Screen() const
-{
-    return screen_;
-}
-
 void HostSession::Open(LinkId link, Millis now)
 {
     now_ = now;

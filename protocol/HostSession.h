@@ -65,8 +65,6 @@ public:
     State Now() const;
     // The guest's link, while it has one.
     std::optional<LinkId> Guest() const;
-    // What the guest may do and what its screen must show.
-    const ScreenRecord& Screen() const;
 
     void Open(LinkId link, Millis now);
     void Receive(LinkId link, std::span<const std::uint8_t> bytes, Millis now);

@@ -6,8 +6,7 @@
 namespace brawl {
 
 // Why a link is closed, or why a message or connection is turned away. Carried on the wire as
-// one byte, so the numbers never change; the receiver shows its own text for each (ReasonText),
-// and the sender adds a detail in words.
+// one byte, so the numbers never change, with a detail in words from the side that closes.
 enum class Reason : std::uint8_t {
     Malformed = 1,    // a frame or field that cannot be read: cut short, trailing bytes, bad UTF-8
     Oversized,        // a frame longer than the limit
@@ -26,9 +25,6 @@ enum class Reason : std::uint8_t {
     Replaced,         // the guest came back on a new connection
 };
 inline constexpr std::uint8_t LastReason = static_cast<std::uint8_t>(Reason::Replaced);
-
-// A sentence for the player: "The other computer runs another version of the game."
-std::string ReasonText(Reason reason);
 
 // The detail of a version mismatch, naming both sides' protocol and program versions.
 std::string MismatchDetail(std::int64_t hostProtocol, const std::string& hostProgram,

@@ -69,19 +69,7 @@ private:
     std::size_t at_ = 0;
 };
 
-}  // namespace
-
-std::string CutUtf8(const std::string& text, std::size_t bytes)
-{
-    if (text.size() <= bytes) {
-        return text;
-    }
-    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) {
-        --bytes;
-    }
-    return text.substr(0, bytes);
-}
-
+// Whether `text` is well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsUtf8(std::span<const std::uint8_t> text)
 {
     std::size_t i = 0;
@@ -125,6 +113,19 @@ bool IsUtf8(std::span<const std::uint8_t> text)
         i += extra + 1;
     }
     return true;
+}
+
+}  // namespace
+
+std::string CutUtf8(const std::string& text, std::size_t bytes)
+{
+    if (text.size() <= bytes) {
+        return text;
+    }
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) {
+        --bytes;
+    }
+    return text.substr(0, bytes);
 }
 
 std::vector<std::uint8_t> EncodeFrame(const Message& message)

@@ -25,7 +25,4 @@ std::variant<Message, Fault> DecodePayload(std::span<const std::uint8_t> payload
 // `text` cut to at most `bytes` bytes without splitting a UTF-8 sequence.
 std::string CutUtf8(const std::string& text, std::size_t bytes);
 
-// Whether `text` is well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsUtf8(std::span<const std::uint8_t> text);
-
 }  // namespace brawl
