@@ -24,8 +24,9 @@ namespace brawl {
 //
 // ShowMessage is modal on the guest too: while it is open, messages that arrive (Receive from
 // within it) wait and are replayed once it returns, in order; the host's BoxClosed closes it
-// (GuestScreen::CloseMessage) as it arrives. A host that breaks the protocol is left with a
-// reason, as the host leaves a guest that does.
+// (GuestScreen::CloseMessage) as it arrives. A box the host's player closed before it reached
+// the guest's screen still opens there, for the guest to read and dismiss. A host that breaks
+// the protocol is left with a reason, as the host leaves a guest that does.
 class GuestSession {
 public:
     using Millis = KeepAlive::Millis;
