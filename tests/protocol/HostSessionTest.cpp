@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,11 @@ const Check Checks[] = {
 };
 // clang-format on
 
+void PrintTo(const Check& check, std::ostream* out)
+{
+    *out << check.what;
+}
+
 class HostChecks : public HostGame, public testing::WithParamInterface<Check> {};
 
 TEST_P(HostChecks, EachGuestChoiceIsCheckedAgainstTheGame)
@@ -239,7 +246,23 @@ TEST_P(HostChecks, EachGuestChoiceIsCheckedAgainstTheGame)
     EXPECT_EQ(session.Now(), gone ? HostSession::State::Closed : HostSession::State::Playing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Guest, HostChecks, testing::ValuesIn(Checks));
+// "a move on player 2's turn" names its case AMoveOnPlayer2sTurn.
+std::string CaseName(const testing::TestParamInfo<Check>& info)
+{
+    std::string name;
+    bool upper = true;
+    for (const char* c = info.param.what; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        } else if (*c == ' ') {
+            upper = true;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Guest, HostChecks, testing::ValuesIn(Checks), CaseName);
 
 TEST_F(HostGame, AChoiceMadeWithAFreshSeenCountBeyondWhatWasSentIsOutOfRange)
 {
