@@ -260,6 +260,17 @@ TEST_F(GuestAlone, WhileTheHostsBoxIsOpenTheGuestWaitsEvenAfterDismissingItsOwn)
     EXPECT_TRUE(guest.Press(1));
 }
 
+TEST_F(GuestAlone, ABoxTheHostClosedBeforeItArrivedStillOpensForTheGuestToRead)
+{
+    Welcome();
+    Hear({{MessageKind::ShowMessage, {}, "Game Over."},
+          {MessageKind::BoxClosed, {}, {}},
+          {MessageKind::SetStartEnabled, {1}, {}}});
+    EXPECT_EQ(view.record.Take(), (Lines{"message: Game Over.", "dismissed", "start on"}));
+    EXPECT_EQ(screen.Take(), Lines{});
+    EXPECT_TRUE(guest.Start());
+}
+
 TEST_F(GuestAlone, AHostThatBreaksTheProtocolIsLeftWithAReason)
 {
     const struct {
