@@ -9,11 +9,13 @@ so no spelling of an include (a macro, a digraph, a comment or a line break insi
 out of the checkout and back in, #include_next, any file ending) changes the verdict.
 
 The layers, bottom up: data (the tables), battle (the rules), opponent (the computer player),
-res (the pictures and fonts), ui/screen (screen services over Qt, itself in rooms: access,
-design, desktop, controls, form, program), ui/windows (the game's windows), ui/pads (gamepads as
-keyboards), app (program start); res/generator, the program that draws the pictures, stands apart. A file may open headers of its own layer and of the layers below it; the rules and the
-computer player (data, battle, opponent) open no Qt header at all. A header outside the
-checkout and its build folder must be a system one (the standard library, Qt, GoogleTest).
+protocol (the network game's messages and sessions), res (the pictures and fonts), ui/screen
+(screen services over Qt, itself in rooms: access, design, desktop, controls, form, program),
+ui/windows (the game's windows), ui/pads (gamepads as keyboards), app (program start);
+res/generator, the program that draws the pictures, stands apart. A file may open headers of its
+own layer and of the layers below it; the rules, the computer player and the protocol (data,
+battle, opponent, protocol) open no Qt header at all. A header outside the checkout and its build
+folder must be a system one (the standard library, Qt, GoogleTest).
 
 Usage: check_layers.py BUILD_FOLDER SOURCE_FOLDER QT_HEADERS_FOLDER
 """
@@ -30,6 +32,7 @@ BUILDS_ON = {
     "data": set(),
     "battle": {"data"},
     "opponent": {"battle"},
+    "protocol": {"battle"},
     "res/generator": {"data"},
     "res": {"data"},
     # The screen services' rooms, bottom up; "ui/screen" itself is the library as a whole.
@@ -46,8 +49,8 @@ BUILDS_ON = {
     # The benchmarks time the rules and the whole program.
     "bench": {"app"},
 }
-# The layers that are the rules of the game: the C++ standard library only.
-NO_QT = {"data", "battle", "opponent"}
+# The layers that are the rules of the game and its protocol: the C++ standard library only.
+NO_QT = {"data", "battle", "opponent", "protocol"}
 # The test folders and the layers each one tests. Every object built from tests/ must come
 # from one of them, so that a new folder cannot escape the check.
 TESTS = {
@@ -56,7 +59,8 @@ TESTS = {
     "tests/support/x11": {"ui/screen"},
     "tests/data": {"data"},
     "tests/battle": {"battle"},
-    "tests/slow/fuzz": {"battle"},
+    "tests/slow/fuzz": {"battle", "protocol"},
+    "tests/protocol": {"protocol"},
     "tests/opponent": {"opponent"},
     "tests/res": {"res", "res/generator"},
     "tests/support/screen": {"ui/screen"},
