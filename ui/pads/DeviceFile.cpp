@@ -30,7 +30,7 @@ DeviceFile::~DeviceFile()
 
 bool DeviceFile::Watching() const
 {
-    return notifier_ != nullptr;
+    return notifier_ != nullptr && notifier_->isEnabled();
 }
 
 void DeviceFile::Drain()
@@ -44,9 +44,8 @@ void DeviceFile::Drain()
             continue;
         if (got < 0 && errno == EINTR)
             continue;
-        // Unplugged (ENODEV), or nothing more to read (EAGAIN): a file that has gone would
-        // stay readable for ever, so it is no longer watched; SDL hears of the removal from the
-        // system and the pad's watch goes with the pad.
+        // Nothing more to read (EAGAIN), or the file has gone (ENODEV: unplugged). A file that
+        // has gone would stay readable for ever, so it is no longer watched.
         if (got == 0 || errno != EAGAIN)
             notifier_->setEnabled(false);
         break;

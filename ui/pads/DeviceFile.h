@@ -17,11 +17,12 @@ class DeviceFile : public QObject {
     Q_OBJECT
 public:
     // Watches the device file at `path` and calls `input` (from the event loop) after each batch
-    // of input it finds there. When the file cannot be opened, it never calls (see Watching).
+    // of input it finds there, and once more when the file fails (the pad was unplugged), after
+    // which it watches no more. When the file cannot be opened, it never calls (see Watching).
     DeviceFile(const char* path, std::function<void()> input);
     ~DeviceFile() override;
 
-    // Whether the file is open and watched.
+    // Whether the file is open and watched: false once it failed.
     bool Watching() const;
 
 private:

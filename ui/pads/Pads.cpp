@@ -126,7 +126,11 @@ void Pads::Connect(int deviceIndex)
     // has input, and otherwise on the timer.
     DeviceFile* file = nullptr;
     if (const char* path = sdl_->GameControllerPath(controller); path != nullptr) {
-        file = new DeviceFile(path, [this] { Pump(); });
+        // A file that fails leaves its pad to the timer until SDL reports it unplugged.
+        file = new DeviceFile(path, [this] {
+            Pump();
+            TimeUnwatchedPads();
+        });
         file->setParent(this);
     }
     pads_.emplace(id, Pad{controller, player, {}, {}, file});
