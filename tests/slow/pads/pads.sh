@@ -51,7 +51,14 @@ if [ "$mode" = device ]; then
     exec 4>"$work/device"
     failure_logs+=("$work/device-err")
     at_exit "kill -TERM $device_pid; wait $device_pid; fusermount3 -u -z $work/input 2>/dev/null"
-    wait_until [ -e "$work/input/event0" ] || fail "the event device did not appear"
+    if ! wait_until [ -e "$work/input/event0" ]; then
+        # A container may keep /dev/fuse from the user: the stand-in cannot be made here.
+        if grep -q "failed to open /dev/fuse" "$work/device-err"; then
+            echo "SKIP: the user may not open /dev/fuse on this machine, so no event device can be made"
+            exit 77
+        fi
+        fail "the event device did not appear"
+    fi
     export SDL_JOYSTICK_DEVICE=$work/input/event0
     pad() {
         case "$1 ${2:-}" in
