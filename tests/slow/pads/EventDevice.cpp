@@ -15,6 +15,7 @@
 
 #include <linux/input.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 
@@ -22,11 +23,11 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <iostream>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -300,11 +301,28 @@ int main(int argc, char** argv)
     operations.read = Read;
     operations.poll = Poll;
     operations.ioctl = Control;
+    // The commands' thread takes no ending signal: the file system's loop, which ends on one,
+    // must be the thread that gets it.
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+    // The commands are read from the descriptor, not through the C library's standard input,
+    // whose lock a read waiting here would hold while the program ends.
     std::thread commands([] {
-        for (std::string line; std::getline(std::cin, line);)
-            Run(line);
+        std::string pending;
+        std::array<char, 512> buffer{};
+        for (ssize_t got; (got = read(STDIN_FILENO, buffer.data(), buffer.size())) > 0;) {
+            pending.append(buffer.data(), static_cast<std::size_t>(got));
+            for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+                Run(pending.substr(0, end));
+                pending.erase(0, end + 1);
+            }
+        }
     });
     commands.detach();
+    pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
     // In the foreground, one request at a time; the commands' thread shares the state under
     // the mutex.
     std::array<char*, 4> arguments{argv[0], const_cast<char*>("-f"), const_cast<char*>("-s"),
