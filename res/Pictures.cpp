@@ -2,6 +2,7 @@
 
 #include "data/PortraitKey.h"
 
+#include <QImage>
 #include <QPixmapCache>
 #include <QString>
 
@@ -17,16 +18,18 @@ QString NamedPicturePath(QStringView stored)
 
 constexpr int kHighestDigitPicture = 10;
 
-// The decoded picture at a resource path, decoded on first use and then kept in Qt's pixmap
-// cache (which the application owns and clears, so no pixmap outlives it). A picture the cache
-// evicts is decoded again.
-QPixmap Cached(const QString& path)
+// The decoded picture at a resource path, marked with `pixelRatio`, decoded on first use and
+// then kept in Qt's pixmap cache (which the application owns and clears, so no pixmap outlives
+// it). It is marked before it is kept: marking a shared pixmap copies it, and the copy would be
+// another picture to the controls that compare what they show.
+QPixmap Cached(const QString& path, qreal pixelRatio = 1.0)
 {
     QPixmap picture;
     if (QPixmapCache::find(path, &picture)) {
         return picture;
     }
     if (picture.load(path)) {
+        picture.setDevicePixelRatio(pixelRatio);
         QPixmapCache::insert(path, picture);
     }
     return picture;
@@ -39,9 +42,7 @@ QPixmap Digit(QStringView name, qreal pixelRatio)
     if (pixelRatio <= 1.0) {
         return Cached(NamedPicturePath(name));
     }
-    QPixmap picture = Cached(QStringLiteral(":/pictures/%1@2x.bmp").arg(name));
-    picture.setDevicePixelRatio(2.0);
-    return picture;
+    return Cached(QStringLiteral(":/pictures/%1@2x.bmp").arg(name), 2.0);
 }
 
 }  // namespace
@@ -62,7 +63,12 @@ QPixmap Pictures::ByName(QStringView name, qreal pixelRatio)
     for (const PortraitName& portrait : PortraitNames) {
         const QString stored = QString::fromStdString(StoredPictureName(portrait.key));
         if (name.compare(stored, Qt::CaseInsensitive) == 0) {
-            return Cached(NamedPicturePath(stored));
+            // Not cached: a portrait is shown by one control at a time, fetched only when a
+            // fighter is chosen, and some 250 KiB decoded; kept, every portrait passed by on
+            // the way through a chooser would stay in memory after it has left the screen.
+            // Decoded as an image, since QPixmap's own loading keeps what it loads in the
+            // pixmap cache.
+            return QPixmap::fromImage(QImage(NamedPicturePath(stored)));
         }
     }
     return {};

@@ -372,6 +372,35 @@ TEST_F(Controls, ListRepaintsOnlyTheLineItAddsNeverTheLinesAlreadyShown)
     EXPECT_TRUE(shown(0));
 }
 
+// A line's size is worked out from the font, not asked of the style: it must be the one the
+// style gives, or rows would overlap, leave gaps or scroll differently.
+TEST_F(Controls, ListLinesTakeTheSizeTheStyleGivesThemInEveryFont)
+{
+    auto& list = window->Control<List>("LstLog");
+    const FontDesign fonts[] = {
+        {}, {"Arial", 8.25}, {"Arial", 15.75, true, true}, {"Arial Narrow", 18, true, true}};
+    const QString lines[] = {
+        QStringLiteral("Ash hits Brock with Punch for 37!"),
+        QStringLiteral("i"),
+        QStringLiteral("W  double  spaces,  wide  letters  WWW"),
+        QStringLiteral("Zorbilex\u2122 \u00e9t\u00e9 Quilla 042 guards: 3/4 damage (75%)"),
+        QStringLiteral("a line much wider than the list is, so that it is cut at its right edge"),
+        QStringLiteral("GAME OVER!  "),
+        QStringLiteral("fi ff ffi AV To Wa"),
+    };
+    for (const FontDesign& font : fonts) {
+        list.setFont(Fonts::Of(font));
+        for (const QString& line : lines) {
+            // Added as Qt adds a line, with no size of its own: the style sizes it.
+            list.addItem(line);
+            const QSize style = list.sizeHintForIndex(list.model()->index(list.count() - 1, 0));
+            const QSize rowSize = list.RowSize(line);
+            EXPECT_EQ(rowSize.width(), style.width()) << font.points << " " << line.toStdString();
+            EXPECT_EQ(rowSize.height(), style.height()) << font.points;
+        }
+    }
+}
+
 TEST_F(Controls, ListDrawsLinesAddedOneByOneAsAWholeRepaintWould)
 {
     auto& list = window->Control<List>("LstLog");
