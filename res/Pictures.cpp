@@ -2,7 +2,6 @@
 
 #include "data/PortraitKey.h"
 
-#include <QImage>
 #include <QPixmapCache>
 #include <QString>
 
@@ -21,7 +20,8 @@ constexpr int kHighestDigitPicture = 10;
 // The decoded picture at a resource path, marked with `pixelRatio`, decoded on first use and
 // then kept in Qt's pixmap cache (which the application owns and clears, so no pixmap outlives
 // it). It is marked before it is kept: marking a shared pixmap copies it, and the copy would be
-// another picture to the controls that compare what they show.
+// another picture to the controls that compare what they show. A picture the cache evicts is
+// decoded again.
 QPixmap Cached(const QString& path, qreal pixelRatio = 1.0)
 {
     QPixmap picture;
@@ -63,12 +63,7 @@ QPixmap Pictures::ByName(QStringView name, qreal pixelRatio)
     for (const PortraitName& portrait : PortraitNames) {
         const QString stored = QString::fromStdString(StoredPictureName(portrait.key));
         if (name.compare(stored, Qt::CaseInsensitive) == 0) {
-            // Not cached: a portrait is shown by one control at a time, fetched only when a
-            // fighter is chosen, and some 250 KiB decoded; kept, every portrait passed by on
-            // the way through a chooser would stay in memory after it has left the screen.
-            // Decoded as an image, since QPixmap's own loading keeps what it loads in the
-            // pixmap cache.
-            return QPixmap::fromImage(QImage(NamedPicturePath(stored)));
+            return Cached(NamedPicturePath(stored));
         }
     }
     return {};

@@ -6,10 +6,9 @@
 
 namespace brawl {
 
-// The pictures built into the executable, decoded from their resources when first asked for, so
-// start-up pays for none of them. The digits, BLANK and the placeholder are cached afterwards;
-// a portrait is decoded afresh each time, so that it is freed once no control shows it. Needs
-// a QGuiApplication, as every QPixmap does.
+// The pictures built into the executable. Each is decoded from its resource the first time it
+// is asked for and cached afterwards, so start-up pays for none of them. Needs a
+// QGuiApplication, as every QPixmap does.
 class Pictures {
 public:
     // The seven-segment digit picture 1 to 9, or 10 for the digit 0; a null pixmap for any

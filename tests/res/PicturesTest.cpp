@@ -102,19 +102,16 @@ TEST(Pictures, ByNameGivesANullPictureForUnknownNames)
     }
 }
 
-// The small pictures shown again and again are decoded once; a portrait is decoded whenever it
-// is asked for, so that none is held after the control showing it has let it go.
-TEST(Pictures, DigitsAreKeptAndPortraitsDecodedAfreshEachTime)
+// Also at twice the size, where the digits are marked with their pixel ratio: the same pixmap,
+// not a copy, so that a control can tell it already shows it.
+TEST(Pictures, AskingAgainGivesTheSamePicture)
 {
+    EXPECT_EQ(Pictures::ByName(u"Velmira").cacheKey(), Pictures::ByName(u"velmira").cacheKey());
     for (const qreal ratio : {1.0, 2.0}) {
         EXPECT_EQ(Pictures::ByNumber(7, ratio).cacheKey(), Pictures::ByNumber(7, ratio).cacheKey());
         EXPECT_EQ(Pictures::ByName(u"blank", ratio).cacheKey(),
                   Pictures::ByName(u"BLANK", ratio).cacheKey());
     }
-    const QPixmap first = Pictures::ByName(u"Velmira");
-    const QPixmap again = Pictures::ByName(u"velmira");
-    EXPECT_NE(first.cacheKey(), again.cacheKey());
-    EXPECT_EQ(first.toImage(), again.toImage());
 }
 
 TEST(Pictures, PlaceholderShowsItsTwoLinesWhereTheyBelong)

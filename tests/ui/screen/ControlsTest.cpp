@@ -300,6 +300,22 @@ TEST_F(Controls, StretchedPictureScalesToTheControl)
     EXPECT_EQ(image.pixel(22, 40) & 0xFFFFFF, 0x00FF00u);
 }
 
+// A readout sets all its digits on every move; those that did not change are not drawn again.
+TEST_F(Controls, PictureGivenThePictureItShowsDrawsNothingAndAnotherIsDrawn)
+{
+    auto& picture = window->Control<Picture>("ImgStretch");
+    auto& probe = window->Control<QWidget>("CmdGo");
+    picture.SetPicture(Pictures::ByNumber(7));
+    WaitForPendingPaints(probe);
+    PaintLog log(picture);
+    picture.SetPicture(Pictures::ByNumber(7));
+    WaitForPendingPaints(probe);
+    EXPECT_TRUE(log.painted.isEmpty());
+    picture.SetPicture(Pictures::ByNumber(8));
+    WaitForPendingPaints(probe);
+    EXPECT_EQ(log.painted, QRegion(picture.rect()));
+}
+
 TEST_F(Controls, NaturalSizePictureSizesTheControlAndIsCutOffNotScaled)
 {
     auto& picture = window->Control<Picture>("ImgNatural");

@@ -11,8 +11,7 @@ namespace brawl {
 // otherwise it takes the picture's size (one logical pixel per picture pixel) keeping its top
 // left corner, and draws the picture unscaled from there, cut off if the control is later made
 // smaller. The picture is drawn straight into device pixels, so it stays sharp at any pixel
-// ratio; stretched, it is drawn from a copy stretched once for its size and pixel ratio and kept
-// in Qt's pixmap cache. Clicks pass through to what lies beneath unless a click handler is wired.
+// ratio. Clicks pass through to what lies beneath unless a click handler is wired.
 class Picture : public QWidget {
     Q_OBJECT
 public:
