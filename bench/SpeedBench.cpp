@@ -15,6 +15,10 @@
 //     fixed-geometry label changes on each key press). Ratios are also taken within each run
 //     and their median reported, so that a machine whose load drifts during the runs weighs
 //     on both sides of each ratio alike.
+//   brawl_speed_bench starts GAME MINIMAL SPLASH [RUNS]
+//     (a) alone: starts the game and the two start-up floors in turn, RUNS times each (default
+//     100), each ended once its first pixels are drawn; start-up varies more from run to run
+//     than the other figures and wants more runs than whole sessions allow.
 //   brawl_speed_bench clock GAME [TICKS [LEVEL]]
 //     starts a fight and reports (d) when each of the first TICKS (default 60) clock ticks is
 //     drawn, against the START click plus n seconds. With 300 ticks the last one is the
@@ -377,6 +381,33 @@ int Runs(const std::string& game, const std::string& minimal, const std::string&
     return 0;
 }
 
+// (a) alone, with many more runs than a whole session allows: each program is started, timed to
+// its first pixels and ended, the three in an order that rotates from run to run.
+int Starts(const std::string& game, const std::string& minimal, const std::string& splash, int runs)
+{
+    XSession x;
+    const std::array<const std::string*, 3> programs{&game, &splash, &minimal};
+    std::array<std::vector<double>, 3> starts;
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t step = 0; step < programs.size(); ++step) {
+            const std::size_t which = (static_cast<std::size_t>(run) + step) % programs.size();
+            const Started started = Start(x, {*programs[which]});
+            starts[which].push_back(started.milliseconds);
+        }
+    }
+    std::printf("(a) process start to first drawn pixels, median of %d runs: game %.1f ms, plain "
+                "splash %.1f ms, minimal window %.1f ms\n",
+                runs, Median(starts[0]), Median(starts[1]), Median(starts[2]));
+    std::printf("    game / plain splash: %.3f, paired %.3f (goal <= 1.05)\n",
+                Median(starts[0]) / Median(starts[1]), Median(Quotients(starts[0], starts[1])));
+    std::printf(
+        "    game / minimal window: %.3f, paired %.3f (goal <= 1.12); plain splash / minimal "
+        "window: %.3f, paired %.3f\n",
+        Median(starts[0]) / Median(starts[2]), Median(Quotients(starts[0], starts[2])),
+        Median(starts[1]) / Median(starts[2]), Median(Quotients(starts[1], starts[2])));
+    return 0;
+}
+
 int ClockRun(const std::string& game, int ticks, const std::string& level)
 {
     XSession x;
@@ -453,6 +484,8 @@ int main(int argc, char** argv)
     try {
         if (mode == "runs" && (argc == 6 || argc == 7))
             return Runs(argv[2], argv[3], argv[4], argv[5], argc == 7 ? std::atoi(argv[6]) : 20);
+        if (mode == "starts" && (argc == 5 || argc == 6))
+            return Starts(argv[2], argv[3], argv[4], argc == 6 ? std::atoi(argv[5]) : 100);
         if (mode == "clock" && argc >= 3 && argc <= 5)
             return ClockRun(argv[2], argc >= 4 ? std::atoi(argv[3]) : 60, argc == 5 ? argv[4] : "");
     } catch (const std::exception& error) {
@@ -461,7 +494,8 @@ int main(int argc, char** argv)
     }
     std::fprintf(
         stderr,
-        "usage: %s runs GAME MINIMAL SPLASH ONE_LABEL [RUNS] | clock GAME [TICKS [LEVEL]]\n",
+        "usage: %s runs GAME MINIMAL SPLASH ONE_LABEL [RUNS] | starts GAME MINIMAL SPLASH [RUNS] "
+        "| clock GAME [TICKS [LEVEL]]\n",
         argv[0]);
     return 2;
 }

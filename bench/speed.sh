@@ -4,6 +4,8 @@
 #   bench/speed.sh DRIVER GAME MINIMAL SPLASH ONE_LABEL
 #                                       20 runs of the game and its three floors in rotating
 #                                       order, then a 60-tick clock run
+#   bench/speed.sh --starts DRIVER GAME MINIMAL SPLASH ONE_LABEL
+#                                       start-up alone: 100 starts of the game and each floor
 #   bench/speed.sh --whole-fight DRIVER GAME    the clock over a whole five-minute fight
 #   bench/speed.sh --smoke DRIVER GAME MINIMAL SPLASH ONE_LABEL
 #                                       one run each and a 3-tick clock run (CTest)
@@ -12,16 +14,16 @@ set -euo pipefail
 mode=full
 level=
 case "${1:-}" in
-    --smoke | --whole-fight) mode=${1#--}; shift ;;
+    --smoke | --whole-fight | --starts) mode=${1#--}; shift ;;
     --against) mode=against level=${2:?usage: $0 --against LEVEL DRIVER GAME}; shift 2 ;;
 esac
 [ $# -ge 2 ] || {
-    echo "usage: $0 [--smoke|--whole-fight] DRIVER GAME [MINIMAL SPLASH ONE_LABEL]" >&2
+    echo "usage: $0 [--smoke|--starts|--whole-fight] DRIVER GAME [MINIMAL SPLASH ONE_LABEL]" >&2
     exit 2
 }
 driver=$1 game=$2
 floors=("${@:3}")
-if [[ $mode == full || $mode == smoke ]] && [ ${#floors[@]} -ne 3 ]; then
+if [[ $mode == full || $mode == smoke || $mode == starts ]] && [ ${#floors[@]} -ne 3 ]; then
     echo "$0: give the three floors: MINIMAL SPLASH ONE_LABEL" >&2
     exit 2
 fi
@@ -40,6 +42,8 @@ case $mode in
     full)
         "${xvfb[@]}" "$driver" runs "$game" "${floors[@]}" 20
         "${xvfb[@]}" "$driver" clock "$game" 60 ;;
+    starts)
+        "${xvfb[@]}" "$driver" starts "$game" "${floors[0]}" "${floors[1]}" 100 ;;
     whole-fight)
         "${xvfb[@]}" "$driver" clock "$game" 300 ;;
     against)
