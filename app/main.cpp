@@ -7,6 +7,7 @@
 #include "ui/screen/desktop/ProcessEnd.h"
 #include "ui/screen/form/FormInstances.h"
 #include "ui/screen/program/Application.h"
+#include "ui/screen/program/FirstPaint.h"
 #include "ui/windows/ComputerTurns.h"
 #include "ui/windows/frmSplash.h"
 #include "ui/windows/PlayerKeys.h"
@@ -62,8 +63,12 @@ int main(int argc, char** argv)
     brawl::ReaderNoise::Filter();
     brawl::FormInstances::Show<brawl::frmSplash>();
     // Gamepads, read once one is connected. Against the computer every pad is player 1's;
-    // between two people the second pad is player 2's.
-    brawl::Pads pads(program);
-    pads.SetPlayer2IsComputer(line.computer.has_value());
+    // between two people the second pad is player 2's. The watch for them starts once the
+    // splash window has drawn, which it does not need, and lasts until the program ends.
+    std::optional<brawl::Pads> pads;
+    brawl::FirstPaint::Then([&pads, &program, &line] {
+        pads.emplace(program);
+        pads->SetPlayer2IsComputer(line.computer.has_value());
+    });
     return brawl::EndProcess(brawl::Application::exec());
 }

@@ -1,13 +1,24 @@
-// Measures the game from the outside, on a real X display, as a player would meet it:
+// Measures the game from the outside, on a real X display, as a player would meet it, beside
+// three floors built in the same tree with the same flags:
 //
-//   brawl_speed_bench runs GAME MINIMAL [RUNS]
-//     starts the minimal program and the game in turn, RUNS times each (default 20), and
-//     reports (a) the time from starting the process to the first pixels drawn into its first
-//     window, (b) the peak resident memory over a session (the minimal program: its window
-//     drawn; the game: splash, battle window, two fighters chosen, a 40-move fight, the
-//     profile viewer with six profiles), (c) the time from a key press to the drawing of its
-//     whole result in the battle window (caption, readouts, lights, history), once the
-//     history list is full.
+//   brawl_speed_bench runs GAME MINIMAL SPLASH ONE_LABEL [RUNS]
+//     starts the four programs in turn, RUNS times each (default 20), the order rotating from
+//     run to run, and reports (a) the time from starting the process to the first pixels drawn
+//     into its first window, the game against the plain splash (SPLASH: a plain Qt program
+//     that draws the game's splash window pixel for pixel, checked in the first run) and
+//     against the minimal window (MINIMAL: one window of the splash's size with one label);
+//     (b) the peak resident memory over a session (the floors: their window drawn; the game:
+//     splash, battle window, two fighters chosen, a 40-move fight, the profile viewer with six
+//     profiles), against the minimal window; (c) the time from a key press to the drawing of
+//     its whole result in the battle window (caption, readouts, lights, history), once the
+//     history list is full, against the same presses in ONE_LABEL (a minimal window whose one
+//     fixed-geometry label changes on each key press). Ratios are also taken within each run
+//     and their median reported, so that a machine whose load drifts during the runs weighs
+//     on both sides of each ratio alike.
+//   brawl_speed_bench starts GAME MINIMAL SPLASH [RUNS]
+//     (a) alone: starts the game and the two start-up floors in turn, RUNS times each (default
+//     100), each ended once its first pixels are drawn; start-up varies more from run to run
+//     than the other figures and wants more runs than whole sessions allow.
 //   brawl_speed_bench clock GAME [TICKS [LEVEL]]
 //     starts a fight and reports (d) when each of the first TICKS (default 60) clock ticks is
 //     drawn, against the START click plus n seconds. With 300 ticks the last one is the
@@ -18,7 +29,8 @@
 //
 // Times come from X DAMAGE events on the programs' windows, so the programs carry no
 // measuring code. Exits non-zero when a step does not happen (no window, a key that draws
-// nothing); the figures themselves are reported, never judged by the exit status.
+// nothing) or the plain splash does not draw what the game's splash draws; the figures
+// themselves are reported, never judged by the exit status.
 #include "bench/Process.h"
 #include "bench/XSession.h"
 
@@ -30,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -111,23 +124,91 @@ Started Start(XSession& x, const std::vector<std::string>& argv)
     return {std::move(process), window->window, Milliseconds(drawn->at - begun)};
 }
 
-struct MinimalRun {
+// A floor program's run: its start, and its peak memory once its window is drawn and idle.
+struct FloorRun {
     double startMs = 0;
     long peakKiB = 0;
 };
 
-MinimalRun RunMinimal(XSession& x, const std::string& program)
+FloorRun RunFloor(XSession& x, const std::string& program, Pixels* shown)
 {
     const Started started = Start(x, {program});
     x.Settle(started.window, 200ms, Clock::now() + 2s);
+    if (shown != nullptr)
+        *shown = x.Read(started.window);
     return {started.milliseconds, started.process->PeakResidentKiB()};
+}
+
+void Settled(XSession& x, WindowId window)
+{
+    x.Settle(window, 40ms, Clock::now() + 2s);
+}
+
+// Times for the key presses of a run, from HistoryFullFrom on.
+struct KeyTimes {
+    std::vector<double> firstMs;  // key press to the first pixels of its result
+    std::vector<double> keyMs;    // key press to the last pixels of its result
+};
+
+// The key of the fight's move `move`: player 1 on the number row, player 2 on the keypad.
+unsigned long MoveKey(int move)
+{
+    const int kind = MoveCycle[static_cast<std::size_t>(move / 2) % MoveCycle.size()];
+    return move % 2 == 0 ? XK_1 + static_cast<unsigned long>(kind - 1)
+                         : XK_KP_1 + static_cast<unsigned long>(kind - 1);
+}
+
+// Presses the FightMoves keys of a fight into `window` one at a time, each once the window
+// has stopped drawing, and times each press to the first and the last drawing of its result
+// for which `counts` holds.
+KeyTimes PressMoves(XSession& x, WindowId window, const std::function<bool(const Drawn&)>& counts)
+{
+    KeyTimes times;
+    x.SetNumLock(true);
+    for (int move = 0; move < FightMoves; ++move) {
+        const unsigned long key = MoveKey(move);
+        Settled(x, window);
+        const Clock::time_point pressed = Clock::now();
+        x.Key(key, true);
+        const auto first = x.NextDrawn(window, pressed + 2s, counts);
+        if (!first)
+            Fail("move " + std::to_string(move + 1) + " drew nothing");
+        // The result may be drawn in more than one pass; it is complete when the drawing stops.
+        Clock::time_point last = first->at;
+        while (const auto more = x.NextDrawn(window, last + ResultQuiet, counts))
+            last = more->at;
+        x.Key(key, false);
+        if (move >= HistoryFullFrom) {
+            times.firstMs.push_back(Milliseconds(first->at - pressed));
+            times.keyMs.push_back(Milliseconds(last - pressed));
+        }
+    }
+    x.SetNumLock(false);
+    Settled(x, window);
+    return times;
+}
+
+// The one-label floor: its start, its peak, and the same presses as a fight's.
+struct OneLabelRun {
+    double startMs = 0;
+    long peakKiB = 0;
+    KeyTimes keys;
+};
+
+OneLabelRun RunOneLabel(XSession& x, const std::string& program)
+{
+    const Started started = Start(x, {program});
+    x.Settle(started.window, 100ms, Clock::now() + 2s);
+    x.Focus(started.window);
+    OneLabelRun run{started.milliseconds, 0, PressMoves(x, started.window, Anything)};
+    run.peakKiB = started.process->PeakResidentKiB();
+    return run;
 }
 
 struct GameRun {
     double startMs = 0;
     long peakKiB = 0;
-    std::vector<double> firstMs;  // key press to the first pixels of its result
-    std::vector<double> keyMs;    // key press to the last pixels of its result
+    KeyTimes keys;
 };
 
 // The battle window that the splash window gives way to on a key.
@@ -146,16 +227,16 @@ WindowId OpenBattle(XSession& x, WindowId splash)
     return battle->window;
 }
 
-void Settled(XSession& x, WindowId window)
-{
-    x.Settle(window, 40ms, Clock::now() + 2s);
-}
-
-GameRun RunGame(XSession& x, const std::string& program)
+// `splash`, when given, receives what the splash window shows once it is drawn.
+GameRun RunGame(XSession& x, const std::string& program, Pixels* splash)
 {
     GameRun run;
     const Started started = Start(x, {program});
     run.startMs = started.milliseconds;
+    if (splash != nullptr) {
+        x.Settle(started.window, 200ms, Clock::now() + 2s);
+        *splash = x.Read(started.window);
+    }
 
     const WindowId battle = OpenBattle(x, started.window);
     // Focus starts on START; Tab reaches fighter 2's chooser, then fighter 1's. Each Down
@@ -172,31 +253,7 @@ GameRun RunGame(XSession& x, const std::string& program)
     x.Click(battle, StartX, StartY);
     Settled(x, battle);
 
-    x.SetNumLock(true);
-    const auto notClockOnly = [](const Drawn& d) { return !d.area.Within(ClockBox); };
-    for (int move = 0; move < FightMoves; ++move) {
-        const int kind = MoveCycle[static_cast<std::size_t>(move / 2) % MoveCycle.size()];
-        const unsigned long key = move % 2 == 0 ? XK_1 + static_cast<unsigned long>(kind - 1)
-                                                : XK_KP_1 + static_cast<unsigned long>(kind - 1);
-        Settled(x, battle);
-        const Clock::time_point pressed = Clock::now();
-        x.Key(key, true);
-        const auto first = x.NextDrawn(battle, pressed + 2s, notClockOnly);
-        if (!first)
-            Fail("move " + std::to_string(move + 1) + " drew nothing");
-        // The result may be drawn in more than one pass (the list lays out its new line a
-        // moment after the caption and readouts); it is complete when the drawing stops.
-        Clock::time_point last = first->at;
-        while (const auto more = x.NextDrawn(battle, last + ResultQuiet, notClockOnly))
-            last = more->at;
-        x.Key(key, false);
-        if (move >= HistoryFullFrom) {
-            run.firstMs.push_back(Milliseconds(first->at - pressed));
-            run.keyMs.push_back(Milliseconds(last - pressed));
-        }
-    }
-    x.SetNumLock(false);
-    Settled(x, battle);
+    run.keys = PressMoves(x, battle, [](const Drawn& d) { return !d.area.Within(ClockBox); });
 
     x.Click(battle, ProfileX, ProfileY);
     const auto viewer = x.NextMapped(Clock::now() + 10s);
@@ -213,48 +270,141 @@ GameRun RunGame(XSession& x, const std::string& program)
     return run;
 }
 
-int Runs(const std::string& game, const std::string& minimal, int runs)
+// How many pixels two pictures of the same size differ in; -1 when their sizes differ.
+long Differing(const Pixels& a, const Pixels& b)
+{
+    if (a.width != b.width || a.height != b.height || a.values.empty())
+        return -1;
+    long count = 0;
+    for (std::size_t i = 0; i < a.values.size(); ++i)
+        count += a.values[i] != b.values[i] ? 1 : 0;
+    return count;
+}
+
+std::vector<double> Quotients(const std::vector<double>& above, const std::vector<double>& below)
+{
+    std::vector<double> quotients;
+    for (std::size_t i = 0; i < above.size() && i < below.size(); ++i)
+        quotients.push_back(above[i] / below[i]);
+    return quotients;
+}
+
+double Largest(const std::vector<double>& values)
+{
+    return values.empty() ? NAN : *std::max_element(values.begin(), values.end());
+}
+
+int Runs(const std::string& game, const std::string& minimal, const std::string& splash,
+         const std::string& oneLabel, int runs)
 {
     XSession x;
-    std::vector<double> minimalStart, gameStart, minimalPeak, gamePeak, ratios, keys, firsts;
+    // Per run: start times, peaks, and the medians of the runs' key presses.
+    std::vector<double> minimalStart, splashStart, gameStart, labelStart;
+    std::vector<double> minimalPeak, splashPeak, gamePeak, labelPeak;
+    std::vector<double> gameKey, labelKey;
+    std::vector<double> keys, labelKeys, firsts;  // every timed press
     for (int run = 1; run <= runs; ++run) {
-        // Alternate which program goes first, so neither always meets a warmer machine.
-        MinimalRun m;
+        // The four programs in turn, each run starting one further on, so that none always
+        // meets a machine warmed (or loaded) by the same neighbour.
+        Pixels gameSplash, plainSplash;
+        const bool check = run == 1;
+        FloorRun m, s;
         GameRun g;
-        if (run % 2 == 1) {
-            m = RunMinimal(x, minimal);
-            g = RunGame(x, game);
-        } else {
-            g = RunGame(x, game);
-            m = RunMinimal(x, minimal);
+        OneLabelRun l;
+        for (int step = 0; step < 4; ++step) {
+            switch ((run - 1 + step) % 4) {
+            case 0:
+                m = RunFloor(x, minimal, nullptr);
+                break;
+            case 1:
+                s = RunFloor(x, splash, check ? &plainSplash : nullptr);
+                break;
+            case 2:
+                g = RunGame(x, game, check ? &gameSplash : nullptr);
+                break;
+            default:
+                l = RunOneLabel(x, oneLabel);
+                break;
+            }
         }
-        std::printf("run %2d  minimal: start %6.1f ms, peak %6ld KiB   game: start %6.1f ms, "
-                    "peak %6ld KiB, key median %.2f ms\n",
-                    run, m.startMs, m.peakKiB, g.startMs, g.peakKiB, Median(g.keyMs));
+        if (check) {
+            const long differing = Differing(gameSplash, plainSplash);
+            if (differing != 0)
+                Fail("the plain splash does not draw what the game's splash draws (" +
+                     (differing < 0 ? std::string("another size")
+                                    : std::to_string(differing) + " pixels differ") +
+                     ")");
+        }
+        std::printf("run %2d  start ms: game %6.1f, splash %6.1f, minimal %6.1f   peak KiB: game "
+                    "%6ld, minimal %6ld   key median ms: game %.2f, one label %.2f\n",
+                    run, g.startMs, s.startMs, m.startMs, g.peakKiB, m.peakKiB,
+                    Median(g.keys.keyMs), Median(l.keys.keyMs));
         std::fflush(stdout);
         minimalStart.push_back(m.startMs);
+        splashStart.push_back(s.startMs);
         gameStart.push_back(g.startMs);
+        labelStart.push_back(l.startMs);
         minimalPeak.push_back(static_cast<double>(m.peakKiB));
+        splashPeak.push_back(static_cast<double>(s.peakKiB));
         gamePeak.push_back(static_cast<double>(g.peakKiB));
-        ratios.push_back(g.startMs / m.startMs);
-        keys.insert(keys.end(), g.keyMs.begin(), g.keyMs.end());
-        firsts.insert(firsts.end(), g.firstMs.begin(), g.firstMs.end());
+        labelPeak.push_back(static_cast<double>(l.peakKiB));
+        gameKey.push_back(Median(g.keys.keyMs));
+        labelKey.push_back(Median(l.keys.keyMs));
+        keys.insert(keys.end(), g.keys.keyMs.begin(), g.keys.keyMs.end());
+        labelKeys.insert(labelKeys.end(), l.keys.keyMs.begin(), l.keys.keyMs.end());
+        firsts.insert(firsts.end(), g.keys.firstMs.begin(), g.keys.firstMs.end());
     }
-    const double startRatio = Median(gameStart) / Median(minimalStart);
-    const double peakRatio = Median(gamePeak) / Median(minimalPeak);
-    std::printf("\n(a) process start to first drawn pixels, median of %d: game %.1f ms, minimal "
-                "%.1f ms; ratio of medians %.3f, median of paired ratios %.3f (goal <= 1.25)\n",
-                runs, Median(gameStart), Median(minimalStart), startRatio, Median(ratios));
-    std::printf("(b) peak resident memory (VmHWM), median of %d: game %.0f KiB (session), "
-                "minimal %.0f KiB; ratio %.3f (goal <= 1.3); largest: game %.0f, minimal %.0f\n",
-                runs, Median(gamePeak), Median(minimalPeak), peakRatio,
-                *std::max_element(gamePeak.begin(), gamePeak.end()),
-                *std::max_element(minimalPeak.begin(), minimalPeak.end()));
-    std::printf("(c) key press to drawn result, full history list, %zu presses: whole result "
-                "median %.2f ms, 90th percentile %.2f ms, largest %.2f ms (goal: median < 2 ms); "
-                "first pixels median %.2f ms\n",
-                keys.size(), Median(keys), Percentile(keys, 0.9),
-                *std::max_element(keys.begin(), keys.end()), Median(firsts));
+    std::printf("\nthe plain splash draws the game's splash window pixel for pixel\n");
+    std::printf("\n(a) process start to first drawn pixels, median of %d runs: game %.1f ms, "
+                "plain splash %.1f ms, minimal window %.1f ms (one label %.1f ms)\n",
+                runs, Median(gameStart), Median(splashStart), Median(minimalStart),
+                Median(labelStart));
+    std::printf("    game / plain splash: %.3f, paired %.3f (goal <= 1.05)\n",
+                Median(gameStart) / Median(splashStart), Median(Quotients(gameStart, splashStart)));
+    std::printf(
+        "    game / minimal window: %.3f, paired %.3f (goal <= 1.12); plain splash / "
+        "minimal window: %.3f, paired %.3f\n",
+        Median(gameStart) / Median(minimalStart), Median(Quotients(gameStart, minimalStart)),
+        Median(splashStart) / Median(minimalStart), Median(Quotients(splashStart, minimalStart)));
+    std::printf("(b) peak resident memory (VmHWM), median of %d: game %.0f KiB (session), minimal "
+                "window %.0f KiB, plain splash %.0f KiB, one label %.0f KiB; game / minimal "
+                "window %.3f (goal <= 1.22); largest: game %.0f, minimal window %.0f\n",
+                runs, Median(gamePeak), Median(minimalPeak), Median(splashPeak), Median(labelPeak),
+                Median(gamePeak) / Median(minimalPeak), Largest(gamePeak), Largest(minimalPeak));
+    std::printf("(c) key press to drawn result, full history list, %zu presses each: game median "
+                "%.2f ms (90th percentile %.2f ms, first pixels %.2f ms), one label median "
+                "%.2f ms (90th percentile %.2f ms)\n",
+                keys.size(), Median(keys), Percentile(keys, 0.9), Median(firsts), Median(labelKeys),
+                Percentile(labelKeys, 0.9));
+    std::printf("    game / one label: %.3f, paired (run medians) %.3f (goal <= 1.25)\n",
+                Median(keys) / Median(labelKeys), Median(Quotients(gameKey, labelKey)));
+    return 0;
+}
+
+// (a) alone, with many more runs than a whole session allows: each program is started, timed to
+// its first pixels and ended, the three in an order that rotates from run to run.
+int Starts(const std::string& game, const std::string& minimal, const std::string& splash, int runs)
+{
+    XSession x;
+    const std::array<const std::string*, 3> programs{&game, &splash, &minimal};
+    std::array<std::vector<double>, 3> starts;
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t step = 0; step < programs.size(); ++step) {
+            const std::size_t which = (static_cast<std::size_t>(run) + step) % programs.size();
+            const Started started = Start(x, {*programs[which]});
+            starts[which].push_back(started.milliseconds);
+        }
+    }
+    std::printf("(a) process start to first drawn pixels, median of %d runs: game %.1f ms, plain "
+                "splash %.1f ms, minimal window %.1f ms\n",
+                runs, Median(starts[0]), Median(starts[1]), Median(starts[2]));
+    std::printf("    game / plain splash: %.3f, paired %.3f (goal <= 1.05)\n",
+                Median(starts[0]) / Median(starts[1]), Median(Quotients(starts[0], starts[1])));
+    std::printf(
+        "    game / minimal window: %.3f, paired %.3f (goal <= 1.12); plain splash / minimal "
+        "window: %.3f, paired %.3f\n",
+        Median(starts[0]) / Median(starts[2]), Median(Quotients(starts[0], starts[2])),
+        Median(starts[1]) / Median(starts[2]), Median(Quotients(starts[1], starts[2])));
     return 0;
 }
 
@@ -332,15 +482,20 @@ int main(int argc, char** argv)
     using namespace brawl::bench;
     const std::string mode = argc > 1 ? argv[1] : "";
     try {
-        if (mode == "runs" && (argc == 4 || argc == 5))
-            return Runs(argv[2], argv[3], argc == 5 ? std::atoi(argv[4]) : 20);
+        if (mode == "runs" && (argc == 6 || argc == 7))
+            return Runs(argv[2], argv[3], argv[4], argv[5], argc == 7 ? std::atoi(argv[6]) : 20);
+        if (mode == "starts" && (argc == 5 || argc == 6))
+            return Starts(argv[2], argv[3], argv[4], argc == 6 ? std::atoi(argv[5]) : 100);
         if (mode == "clock" && argc >= 3 && argc <= 5)
             return ClockRun(argv[2], argc >= 4 ? std::atoi(argv[3]) : 60, argc == 5 ? argv[4] : "");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brawl_speed_bench: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: %s runs GAME MINIMAL [RUNS] | clock GAME [TICKS [LEVEL]]\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s runs GAME MINIMAL SPLASH ONE_LABEL [RUNS] | starts GAME MINIMAL SPLASH [RUNS] "
+        "| clock GAME [TICKS [LEVEL]]\n",
+        argv[0]);
     return 2;
 }

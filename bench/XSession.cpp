@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <poll.h>
 
@@ -133,6 +134,26 @@ void XSession::Settle(WindowId window, Clock::duration quiet, Clock::time_point 
         if (!NextDrawn(window, std::min(until, Clock::now() + quiet), any))
             return;
     }
+}
+
+Pixels XSession::Read(WindowId window)
+{
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0)
+        return {};
+    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return {};
+    Pixels pixels{attributes.width, attributes.height, {}};
+    pixels.values.reserve(static_cast<std::size_t>(pixels.width) *
+                          static_cast<std::size_t>(pixels.height));
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x)
+            pixels.values.push_back(XGetPixel(image, x, y) & 0xFFFFFFUL);
+    }
+    XDestroyImage(image);
+    return pixels;
 }
 
 void XSession::Focus(WindowId window)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 struct _XDisplay;
 
@@ -36,6 +37,15 @@ struct Drawn {
     Clock::time_point at;
 };
 
+// What a window shows, as the X server holds it: one 0xRRGGBB value a pixel, row by row.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned long> values;
+
+    bool operator==(const Pixels&) const = default;
+};
+
 // A connection to the X display that watches other programs' windows from the outside and
 // types and clicks into them. Every top-level window created after the session opens is
 // watched with the DAMAGE extension from its creation on, before it can draw, so the first
@@ -62,6 +72,9 @@ public:
                                    const std::function<bool(const Drawn&)>& wanted);
     // Waits until nothing has been drawn into `window` for `quiet`, or until `until`.
     void Settle(WindowId window, Clock::duration quiet, Clock::time_point until);
+
+    // What `window` shows now; empty when it cannot be read (the window is gone).
+    Pixels Read(WindowId window);
 
     // Gives `window` the keyboard (there is no window manager to do it).
     void Focus(WindowId window);

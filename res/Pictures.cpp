@@ -17,16 +17,19 @@ QString NamedPicturePath(QStringView stored)
 
 constexpr int kHighestDigitPicture = 10;
 
-// The decoded picture at a resource path, decoded on first use and then kept in Qt's pixmap
-// cache (which the application owns and clears, so no pixmap outlives it). A picture the cache
-// evicts is decoded again.
-QPixmap Cached(const QString& path)
+// The decoded picture at a resource path, marked with `pixelRatio`, decoded on first use and
+// then kept in Qt's pixmap cache (which the application owns and clears, so no pixmap outlives
+// it). It is marked before it is kept: marking a shared pixmap copies it, and the copy would be
+// another picture to the controls that compare what they show. A picture the cache evicts is
+// decoded again.
+QPixmap Cached(const QString& path, qreal pixelRatio = 1.0)
 {
     QPixmap picture;
     if (QPixmapCache::find(path, &picture)) {
         return picture;
     }
     if (picture.load(path)) {
+        picture.setDevicePixelRatio(pixelRatio);
         QPixmapCache::insert(path, picture);
     }
     return picture;
@@ -39,9 +42,7 @@ QPixmap Digit(QStringView name, qreal pixelRatio)
     if (pixelRatio <= 1.0) {
         return Cached(NamedPicturePath(name));
     }
-    QPixmap picture = Cached(QStringLiteral(":/pictures/%1@2x.bmp").arg(name));
-    picture.setDevicePixelRatio(2.0);
-    return picture;
+    return Cached(QStringLiteral(":/pictures/%1@2x.bmp").arg(name), 2.0);
 }
 
 }  // namespace

@@ -102,10 +102,16 @@ TEST(Pictures, ByNameGivesANullPictureForUnknownNames)
     }
 }
 
+// Also at twice the size, where the digits are marked with their pixel ratio: the same pixmap,
+// not a copy, so that a control can tell it already shows it.
 TEST(Pictures, AskingAgainGivesTheSamePicture)
 {
     EXPECT_EQ(Pictures::ByName(u"Velmira").cacheKey(), Pictures::ByName(u"velmira").cacheKey());
-    EXPECT_EQ(Pictures::ByNumber(7).cacheKey(), Pictures::ByNumber(7).cacheKey());
+    for (const qreal ratio : {1.0, 2.0}) {
+        EXPECT_EQ(Pictures::ByNumber(7, ratio).cacheKey(), Pictures::ByNumber(7, ratio).cacheKey());
+        EXPECT_EQ(Pictures::ByName(u"blank", ratio).cacheKey(),
+                  Pictures::ByName(u"BLANK", ratio).cacheKey());
+    }
 }
 
 TEST(Pictures, PlaceholderShowsItsTwoLinesWhereTheyBelong)

@@ -300,6 +300,22 @@ TEST_F(Controls, StretchedPictureScalesToTheControl)
     EXPECT_EQ(image.pixel(22, 40) & 0xFFFFFF, 0x00FF00u);
 }
 
+// A readout sets all its digits on every move; those that did not change are not drawn again.
+TEST_F(Controls, PictureGivenThePictureItShowsDrawsNothingAndAnotherIsDrawn)
+{
+    auto& picture = window->Control<Picture>("ImgStretch");
+    auto& probe = window->Control<QWidget>("CmdGo");
+    picture.SetPicture(Pictures::ByNumber(7));
+    WaitForPendingPaints(probe);
+    PaintLog log(picture);
+    picture.SetPicture(Pictures::ByNumber(7));
+    WaitForPendingPaints(probe);
+    EXPECT_TRUE(log.painted.isEmpty());
+    picture.SetPicture(Pictures::ByNumber(8));
+    WaitForPendingPaints(probe);
+    EXPECT_EQ(log.painted, QRegion(picture.rect()));
+}
+
 TEST_F(Controls, NaturalSizePictureSizesTheControlAndIsCutOffNotScaled)
 {
     auto& picture = window->Control<Picture>("ImgNatural");
@@ -370,6 +386,35 @@ TEST_F(Controls, ListRepaintsOnlyTheLineItAddsNeverTheLinesAlreadyShown)
     EXPECT_TRUE(log.painted.isEmpty()) << log.painted.boundingRect().height();
     EXPECT_GT(list.verticalScrollBar()->maximum(), range);
     EXPECT_TRUE(shown(0));
+}
+
+// A line's size is worked out from the font, not asked of the style: it must be the one the
+// style gives, or rows would overlap, leave gaps or scroll differently.
+TEST_F(Controls, ListLinesTakeTheSizeTheStyleGivesThemInEveryFont)
+{
+    auto& list = window->Control<List>("LstLog");
+    const FontDesign fonts[] = {
+        {}, {"Arial", 8.25}, {"Arial", 15.75, true, true}, {"Arial Narrow", 18, true, true}};
+    const QString lines[] = {
+        QStringLiteral("Ash hits Brock with Punch for 37!"),
+        QStringLiteral("i"),
+        QStringLiteral("W  double  spaces,  wide  letters  WWW"),
+        QStringLiteral("Zorbilex\u2122 \u00e9t\u00e9 Quilla 042 guards: 3/4 damage (75%)"),
+        QStringLiteral("a line much wider than the list is, so that it is cut at its right edge"),
+        QStringLiteral("GAME OVER!  "),
+        QStringLiteral("fi ff ffi AV To Wa"),
+    };
+    for (const FontDesign& font : fonts) {
+        list.setFont(Fonts::Of(font));
+        for (const QString& line : lines) {
+            // Added as Qt adds a line, with no size of its own: the style sizes it.
+            list.addItem(line);
+            const QSize style = list.sizeHintForIndex(list.model()->index(list.count() - 1, 0));
+            const QSize rowSize = list.RowSize(line);
+            EXPECT_EQ(rowSize.width(), style.width()) << font.points << " " << line.toStdString();
+            EXPECT_EQ(rowSize.height(), style.height()) << font.points;
+        }
+    }
 }
 
 TEST_F(Controls, ListDrawsLinesAddedOneByOneAsAWholeRepaintWould)

@@ -1,6 +1,11 @@
 #include "ui/screen/controls/List.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 namespace brawl {
 
@@ -17,9 +22,8 @@ List::List(QWidget* parent)
 void List::AddLine(const QString& text)
 {
     addItem(text);
-    const int row = count() - 1;
-    QListWidgetItem& line = *item(row);
-    line.setSizeHint(sizeHintForIndex(model()->index(row, 0)));
+    QListWidgetItem& line = *item(count() - 1);
+    line.setSizeHint(RowSize(text));
     // Laying the list out repaints its whole visible part, yet appending at the end moves no
     // line that is already shown. The layout runs with the viewport's updates held back, and
     // only the new line's own box is repainted. Should the viewport change size (a scroll bar
@@ -30,6 +34,22 @@ void List::AddLine(const QString& text)
     doItemsLayout();
     area.setAttribute(Qt::WA_UpdatesDisabled, wasHeld);
     area.update(visualItemRect(&line));
+}
+
+QSize List::RowSize(const QString& text) const
+{
+    // What the style gives a plain text row (QCommonStyle's item view layout): the width the
+    // text takes on one line, which is its advance plus any overhang of the last glyph past its
+    // own advance (an italic letter's), rounded up, with a focus frame margin and a pixel on
+    // each side; and the height of one line of the font, rounded up. Asked, the style lays the
+    // text out with a QTextLayout and finds its line breaks first.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const QFontMetricsF metrics(font());
+    qreal width = metrics.horizontalAdvance(text);
+    if (!text.isEmpty())
+        width += std::max(0.0, -metrics.rightBearing(text.back()));
+    return {static_cast<int>(std::ceil(width)) + 2 * margin,
+            static_cast<int>(std::ceil(metrics.height()))};
 }
 
 void List::focusInEvent(QFocusEvent* event)

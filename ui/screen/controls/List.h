@@ -18,6 +18,9 @@ public:
     // Appends `text` as the last line. Only what changes is repainted: the new line when it
     // falls inside the visible part, and the scroll bar; the lines above it are left as drawn.
     void AddLine(const QString& text);
+    // The size a line of `text` takes: the one Qt's style would give it (sizeHintForIndex),
+    // worked out from the font alone.
+    QSize RowSize(const QString& text) const;
 
 protected:
     // When the window gets the keyboard back (after a message box, say), the list's current

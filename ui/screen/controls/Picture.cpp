@@ -20,10 +20,13 @@ void Picture::SetStretch(bool on)
 
 void Picture::SetPicture(const QPixmap& picture)
 {
+    // The same picture again (a readout digit that has not changed) draws nothing new.
+    const bool same = picture.cacheKey() == picture_.cacheKey();
     picture_ = picture;
     if (!stretch_ && !picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
-    update();
+    if (!same)
+        update();
 }
 
 void Picture::SetClickable(bool on)

@@ -18,7 +18,8 @@ public:
     explicit Picture(QWidget* parent);
 
     void SetStretch(bool on);
-    // A null pixmap clears the picture (the control keeps its size).
+    // A null pixmap clears the picture (the control keeps its size). The picture it shows
+    // already (the same pixmap, by its cache key) is not drawn again.
     void SetPicture(const QPixmap& picture);
     const QPixmap& Pixmap() const { return picture_; }
     // Makes the control catch clicks and emit Clicked.

@@ -27,11 +27,20 @@ void Rectangle::SetFillColour(const QColor& colour)
 void Rectangle::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const QRect box = rect();
     if (fill_.isValid())
-        painter.fillRect(rect(), fill_);
-    painter.setPen(QPen(border_, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.fillRect(box, fill_);
+    // The border as four filled strips of one logical pixel: at any pixel ratio they cover the
+    // device pixels a one-pixel pen along the inner edge would, at a fraction of a stroke's
+    // cost.
+    const QRect edges[] = {
+        {box.left(), box.top(), box.width(), 1},
+        {box.left(), box.bottom(), box.width(), 1},
+        {box.left(), box.top() + 1, 1, box.height() - 2},
+        {box.right(), box.top() + 1, 1, box.height() - 2},
+    };
+    for (const QRect& edge : edges)
+        painter.fillRect(edge, border_);
 }
 
 }  // namespace brawl

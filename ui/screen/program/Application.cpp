@@ -6,6 +6,7 @@
 #include "ui/screen/desktop/ClassicStyle.h"
 #include "ui/screen/form/WindowRegistry.h"
 #include "ui/screen/program/AccessibleInterfaces.h"
+#include "ui/screen/program/FirstPaint.h"
 
 #include <QToolTip>
 
@@ -29,7 +30,9 @@ Application::Application(int& argc, char** argv)
 {
     setApplicationName(QString::fromUtf8(version::Title));
     setApplicationVersion(QString::fromUtf8(version::Text));
-    setWindowIcon(Pictures::ProgramIcon());
+    // The icon is decoded from its file when set (some 2 M instructions); no window shows it
+    // before the first one has drawn.
+    FirstPaint::Then([] { setWindowIcon(Pictures::ProgramIcon()); });
     setQuitOnLastWindowClosed(false);
     WindowRegistry::WhenEmpty([] { QCoreApplication::exit(0); });
     TakeNothingFromTheDesktop();
