@@ -261,7 +261,9 @@ int main(int argc, char** argv)
     brawl::ReaderNoise::Filter();
     brawl::FormInstances::Show<brawl::frmSplash>();
     // SDL is started here before the game's own start, so that the virtual pads can be plugged
-    // in as soon as the first command comes; the game's start then finds it running.
+    // in as soon as the first command comes; the game's start then finds it running. For the
+    // same reason the pads are watched from here on, where the game watches them from the
+    // splash's first paint on.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "pad player: SDL: %s\n", SDL_GetError());
