@@ -11,9 +11,12 @@ out of the checkout and back in, #include_next, any file ending) changes the ver
 The layers, bottom up: data (the tables), battle (the rules), opponent (the computer player),
 res (the pictures and fonts), ui/screen (screen services over Qt, itself in rooms: access,
 design, desktop, controls, form, program), ui/windows (the game's windows), ui/pads (gamepads as
-keyboards), app (program start); res/generator, the program that draws the pictures, stands apart. A file may open headers of its own layer and of the layers below it; the rules and the
-computer player (data, battle, opponent) open no Qt header at all. A header outside the
-checkout and its build folder must be a system one (the standard library, Qt, GoogleTest).
+keyboards), app (program start); res/generator, the program that draws the pictures, stands
+apart, and opponent/generator, the program that works out the hard computer's table of moves,
+stands on the computer player alone. A file may open headers of its own layer and of the layers
+below it; the rules and the computer player (data, battle, opponent) open no Qt header at all. A
+header outside the checkout and its build folder must be a system one (the standard library, Qt,
+GoogleTest).
 
 Usage: check_layers.py BUILD_FOLDER SOURCE_FOLDER QT_HEADERS_FOLDER
 """
@@ -30,6 +33,7 @@ BUILDS_ON = {
     "data": set(),
     "battle": {"data"},
     "opponent": {"battle"},
+    "opponent/generator": {"opponent"},
     "res/generator": {"data"},
     "res": {"data"},
     # The screen services' rooms, bottom up; "ui/screen" itself is the library as a whole.
@@ -43,11 +47,12 @@ BUILDS_ON = {
     "ui/windows": {"ui/screen", "opponent", "battle", "res"},
     "ui/pads": {"ui/windows"},
     "app": {"ui/pads", "ui/windows", "brawl"},
-    # The benchmarks time the rules and the whole program.
-    "bench": {"app"},
+    # The benchmarks time the rules and the whole program, and measure the computer against the
+    # exact solution of the fight.
+    "bench": {"app", "opponent/generator"},
 }
 # The layers that are the rules of the game: the C++ standard library only.
-NO_QT = {"data", "battle", "opponent"}
+NO_QT = {"data", "battle", "opponent", "opponent/generator"}
 # The test folders and the layers each one tests. Every object built from tests/ must come
 # from one of them, so that a new folder cannot escape the check.
 TESTS = {
@@ -57,7 +62,7 @@ TESTS = {
     "tests/data": {"data"},
     "tests/battle": {"battle"},
     "tests/slow/fuzz": {"battle"},
-    "tests/opponent": {"opponent"},
+    "tests/opponent": {"opponent", "opponent/generator"},
     "tests/res": {"res", "res/generator"},
     "tests/support/screen": {"ui/screen"},
     "tests/ui/screen": {"ui/screen"},
