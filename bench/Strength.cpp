@@ -23,11 +23,12 @@
 #include "battle/Bout.h"
 #include "opponent/Computer.h"
 #include "opponent/FightState.h"
-#include "opponent/generator/MoveTableMaker.h"
+#include "opponent/generator/ReachedFights.h"
 #include "opponent/generator/SolvedFight.h"
 #include "opponent/Level.h"
 #include "opponent/Match.h"
 #include "opponent/MoveModel.h"
+#include "opponent/PairsBySum.h"
 #include "opponent/PerfectPlay.h"
 #include "opponent/RandomPlayer.h"
 #include "opponent/RotationPlayer.h"
@@ -123,31 +124,22 @@ std::pair<double, double> Interval(double share, int count)
 std::pair<double, double> ExactShare(Player& player, PerfectPlay& perfect)
 {
     const std::int16_t points = perfect.Points();
-    const auto row = static_cast<std::size_t>(points);
-    const std::vector<int> codes = MoveTableMaker::ReachedCounters();
-    const std::size_t count = codes.size();
-    std::vector<std::size_t> compact(FightState::CounterCodes);
-    for (std::size_t i = 0; i < count; ++i)
-        compact[static_cast<std::size_t>(codes[i])] = i;
-    const auto at = [&](std::size_t counters, int mover, int waiting) {
-        return (counters * row + static_cast<std::size_t>(waiting - 1)) * row +
-               static_cast<std::size_t>(mover - 1);
-    };
+    const ReachedFights fights(points);
+    const std::size_t count = fights.Count();
 
     // By side (0 the player, 1 the perfect player): its move in every fight.
-    std::array<std::vector<std::uint8_t>, 2> moves;
-    const auto choose = [&](Player& chooser, int side, std::size_t from, std::size_t step) {
+    std::array<std::vector<std::uint8_t>, 2> moves{std::vector<std::uint8_t>(fights.Size()),
+                                                   std::vector<std::uint8_t>(fights.Size())};
+    const auto choose = [&](Player& chooser, std::size_t side, std::size_t from, std::size_t step) {
         for (std::size_t i = from; i < count; i += step) {
             for (std::int16_t waiting = 1; waiting <= points; ++waiting) {
                 for (std::int16_t mover = 1; mover <= points; ++mover)
-                    moves[static_cast<std::size_t>(side)][at(i, mover, waiting)] =
-                        static_cast<std::uint8_t>(
-                            chooser.Choose(FightState::WithCounters(codes[i], mover, waiting)));
+                    moves[side][fights.At(i, mover, waiting)] =
+                        static_cast<std::uint8_t>(chooser.Choose(
+                            FightState::WithCounters(fights.Codes()[i], mover, waiting)));
             }
         }
     };
-    for (std::vector<std::uint8_t>& side : moves)
-        side.resize(count * row * row);
     {
         std::vector<std::thread> helpers;
         for (std::size_t t = 0; t < static_cast<std::size_t>(Threads); ++t)
@@ -157,54 +149,27 @@ std::pair<double, double> ExactShare(Player& player, PerfectPlay& perfect)
             helper.join();
     }
 
-    // What each move does from each counters: the counters after it and its damage by roll.
-    struct Effect {
-        std::size_t next = 0;
-        bool hits = false;
-        std::array<std::int16_t, MoveModel::RollCount> damage{};
-    };
-    std::vector<std::array<Effect, 4>> effects(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const FightState state = FightState::WithCounters(codes[i], 999, 999);
-        for (int move = 1; move <= 4; ++move) {
-            Effect& effect = effects[i][static_cast<std::size_t>(move - 1)];
-            effect.next =
-                compact[static_cast<std::size_t>(MoveModel::After(state, move, 0).CountersCode())];
-            for (int roll = 0; roll < MoveModel::RollCount; ++roll)
-                effect.damage[static_cast<std::size_t>(roll)] =
-                    MoveModel::Damage(state, move, roll);
-            effect.hits = effect.damage.back() > 0;
-        }
-    }
-
     // By side, the chance that the mover wins.
-    std::array<std::vector<float>, 2> values{std::vector<float>(count * row * row),
-                                             std::vector<float>(count * row * row)};
+    std::array<std::vector<float>, 2> values{std::vector<float>(fights.Size()),
+                                             std::vector<float>(fights.Size())};
     const auto solvePair = [&](std::int16_t low, std::int16_t high) {
         const std::array<std::int16_t, 2> sides{low, high};
         const std::size_t orders = low == high ? 1 : 2;
-        // By side, order and counters: the fight's value, fixed at once for a hit.
         const auto local = [&](std::size_t side, std::size_t order, std::size_t i) {
             return (side * orders + order) * count + i;
         };
+        const auto effect = [&](std::size_t side, std::size_t order, std::size_t i) {
+            return fights.EffectOf(i, moves[side][fights.At(i, sides[order], sides[1 - order])]);
+        };
+        // A hit's value is fixed at once; the moves that hit nothing are swept until their
+        // values settle.
         std::vector<float> value(2 * orders * count, 0.5f);
-        std::vector<bool> settled(value.size());
         for (std::size_t side = 0; side < 2; ++side) {
             for (std::size_t order = 0; order < orders; ++order) {
-                const std::int16_t mover = sides[order];
-                const std::int16_t waiting = sides[1 - order];
                 for (std::size_t i = 0; i < count; ++i) {
-                    const Effect& effect = effects[i][moves[side][at(i, mover, waiting)] - 1u];
-                    if (!effect.hits)
-                        continue;
-                    double sum = 0;
-                    for (const std::int16_t damage : effect.damage) {
-                        const int left = waiting - damage;
-                        sum +=
-                            left <= 0 ? 1.0 : 1.0 - values[1 - side][at(effect.next, left, mover)];
-                    }
-                    value[local(side, order, i)] = static_cast<float>(sum / MoveModel::RollCount);
-                    settled[local(side, order, i)] = true;
+                    if (const ReachedFights::Effect& hit = effect(side, order, i); hit.hits)
+                        value[local(side, order, i)] = static_cast<float>(
+                            fights.Hit(hit, sides[order], sides[1 - order], values[1 - side]));
                 }
             }
         }
@@ -212,14 +177,12 @@ std::pair<double, double> ExactShare(Player& player, PerfectPlay& perfect)
             double moved = 0;
             for (std::size_t side = 0; side < 2; ++side) {
                 for (std::size_t order = 0; order < orders; ++order) {
-                    const std::int16_t mover = sides[order];
-                    const std::int16_t waiting = sides[1 - order];
                     for (std::size_t i = 0; i < count; ++i) {
-                        if (settled[local(side, order, i)])
+                        const ReachedFights::Effect& still = effect(side, order, i);
+                        if (still.hits)
                             continue;
-                        const Effect& effect = effects[i][moves[side][at(i, mover, waiting)] - 1u];
                         const float next =
-                            1 - value[local(1 - side, orders - 1 - order, effect.next)];
+                            1 - value[local(1 - side, orders - 1 - order, still.next)];
                         float& now = value[local(side, order, i)];
                         moved = std::max(moved, static_cast<double>(std::abs(next - now)));
                         now = next;
@@ -232,30 +195,15 @@ std::pair<double, double> ExactShare(Player& player, PerfectPlay& perfect)
         for (std::size_t side = 0; side < 2; ++side) {
             for (std::size_t order = 0; order < orders; ++order) {
                 for (std::size_t i = 0; i < count; ++i)
-                    values[side][at(i, sides[order], sides[1 - order])] =
+                    values[side][fights.At(i, sides[order], sides[1 - order])] =
                         value[local(side, order, i)];
             }
         }
     };
-    for (int sum = 2; sum <= 2 * points; ++sum) {
-        const int lowest = std::max(1, sum - points);
-        const int pairs = sum / 2 - lowest + 1;
-        std::vector<std::thread> helpers;
-        const auto share = [&](int from) {
-            for (int pair = from; pair < pairs; pair += static_cast<int>(Threads)) {
-                const int low = lowest + pair;
-                solvePair(static_cast<std::int16_t>(low), static_cast<std::int16_t>(sum - low));
-            }
-        };
-        for (int from = 1; from < std::min(static_cast<int>(Threads), pairs); ++from)
-            helpers.emplace_back(share, from);
-        share(0);
-        for (std::thread& helper : helpers)
-            helper.join();
-    }
-    const std::size_t start = at(compact[static_cast<std::size_t>(
-                                     FightState::WithCounters(0, points, points).CountersCode())],
-                                 points, points);
+    SolvePairsBySum(points, Threads, solvePair);
+    const std::size_t start =
+        fights.At(fights.CountersOf(FightState::WithCounters(0, points, points).CountersCode()),
+                  points, points);
     return {values[0][start], 1 - values[1][start]};
 }
 

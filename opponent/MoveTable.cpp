@@ -11,9 +11,14 @@ std::int16_t MoveTable::Points() const
     return static_cast<std::int16_t>(Number(Tag.size(), 2));
 }
 
-double MoveTable::Tolerance() const
+double MoveTable::BestTolerance() const
 {
     return Number(Tag.size() + 2, 4) / 1e6;
+}
+
+double MoveTable::RotationTolerance() const
+{
+    return Number(Tag.size() + 6, 4) / 1e6;
 }
 
 std::uint32_t MoveTable::Number(std::size_t at, int bytes) const
@@ -31,7 +36,7 @@ std::optional<int> MoveTable::Move(const FightState& state)
         state.waiting.points > points)
         return std::nullopt;
     const int code = state.CountersCode();
-    const std::uint32_t offset = Number(Tag.size() + 6 + 4 * static_cast<std::size_t>(code), 4);
+    const std::uint32_t offset = Number(Tag.size() + 10 + 4 * static_cast<std::size_t>(code), 4);
     if (offset == Absent)
         return std::nullopt;
     const auto row = static_cast<std::size_t>(points);

@@ -16,8 +16,9 @@ namespace brawl {
 // fight, the moves are decoded in order up to the fight's hit points, into a buffer of the
 // table's own that the next fight with the same counters reads on from.
 //
-// The form, numbers little-endian: Tag; the hit points P (16 bits); the tolerance the moves
-// were chosen with, in millionths of a win (32 bits); for every counters code (see
+// The form, numbers little-endian: Tag; the hit points P (16 bits); the tolerances the moves
+// were chosen with, in millionths of a win (32 bits each): against the best move, and against
+// the best answer to the rotation among those; for every counters code (see
 // FightState::CountersCode) the offset of its moves after the header (32 bits), Absent for
 // counters that no fight reaches. A code's moves cover the fights with both fighters at 1 to P
 // points, in rows of the waiting fighter's points, each row by the mover's points, lowest
@@ -28,7 +29,7 @@ namespace brawl {
 class MoveTable {
 public:
     static constexpr std::array<char, 8> Tag{'b', 'q', 'm', 'o', 'v', 'e', 's', '1'};
-    static constexpr std::size_t HeaderSize = Tag.size() + 2 + 4 + 4 * FightState::CounterCodes;
+    static constexpr std::size_t HeaderSize = Tag.size() + 2 + 4 + 4 + 4 * FightState::CounterCodes;
     static constexpr std::uint32_t Absent = 0xFFFFFFFF;
     static constexpr int CopyAbove = 4;
     static constexpr int MoreLength = 8;
@@ -41,9 +42,10 @@ public:
     // it: more hit points than the table's, or counters it has no moves for.
     std::optional<int> Move(const FightState& state);
 
-    // The hit points the table starts from; its tolerance, as a chance of winning.
+    // The hit points the table starts from; its tolerances, as chances of winning.
     std::int16_t Points() const;
-    double Tolerance() const;
+    double BestTolerance() const;
+    double RotationTolerance() const;
 
 private:
     std::uint32_t Number(std::size_t at, int bytes) const;

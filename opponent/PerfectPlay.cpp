@@ -1,6 +1,7 @@
 #include "opponent/PerfectPlay.h"
 
 #include "opponent/MoveModel.h"
+#include "opponent/PairsBySum.h"
 
 #include <algorithm>
 #include <array>
@@ -53,29 +54,12 @@ std::size_t PerfectPlay::ValueCount(std::int16_t points)
            static_cast<std::size_t>(points);
 }
 
-// Hits only lower the hit points, so the fights are solved by the sum of both sides' points,
-// lowest first: a hit leads to a lower sum, solved already. The fights of one sum fall apart
-// into pairs of points (low, high), either side moving, that depend on no other pair of the
-// sum: the cores take the pairs in turn, and the result does not depend on how many there are.
+// Hits only lower the hit points and the other moves keep them: the pairs of points are solved
+// by their sum, and the result does not depend on how many cores share them.
 void PerfectPlay::Solve()
 {
-    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    for (int sum = 2; sum <= 2 * points_; ++sum) {
-        const int lowest = std::max(1, sum - points_);
-        const int pairs = sum / 2 - lowest + 1;
-        const auto solveShare = [&](int share) {
-            for (int pair = share; pair < pairs; pair += cores) {
-                const int low = lowest + pair;
-                SolvePair(static_cast<std::int16_t>(low), static_cast<std::int16_t>(sum - low));
-            }
-        };
-        std::vector<std::thread> helpers;
-        for (int share = 1; share < std::min(cores, pairs); ++share)
-            helpers.emplace_back(solveShare, share);
-        solveShare(0);
-        for (std::thread& helper : helpers)
-            helper.join();
-    }
+    SolvePairsBySum(points_, std::max(1, static_cast<int>(std::thread::hardware_concurrency())),
+                    [this](std::int16_t low, std::int16_t high) { SolvePair(low, high); });
 }
 
 // The moves that change no points keep the pair and swap the mover: those fights are solved

@@ -1,13 +1,15 @@
 #include "opponent/generator/MoveTableMaker.h"
 
+#include "opponent/generator/ReachedFights.h"
 #include "opponent/MoveModel.h"
 #include "opponent/MoveTable.h"
+#include "opponent/PairsBySum.h"
+#include "opponent/RotationPlayer.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
-#include <thread>
 
 namespace brawl {
 namespace {
@@ -37,59 +39,117 @@ void PutToken(std::vector<std::uint8_t>& bytes, int kind, std::size_t length)
 
 }  // namespace
 
-std::vector<int> MoveTableMaker::ReachedCounters()
+std::vector<std::vector<std::uint8_t>> MoveTableMaker::Chosen(const PerfectPlay& perfect,
+                                                              Tolerances tolerances, int threads)
 {
-    constexpr std::int16_t Untouchable = 999;
-    std::vector<bool> reached(FightState::CounterCodes);
-    std::vector<int> open{
-        FightState{{Untouchable, 0, 0, 0}, {Untouchable, 0, 0, 0}}.CountersCode()};
-    reached[static_cast<std::size_t>(open.front())] = true;
-    while (!open.empty()) {
-        const FightState state = FightState::WithCounters(open.back(), Untouchable, Untouchable);
-        open.pop_back();
-        for (int move = 1; move <= 4; ++move) {
-            const int next = MoveModel::After(state, move, 0).CountersCode();
-            if (!reached[static_cast<std::size_t>(next)]) {
-                reached[static_cast<std::size_t>(next)] = true;
-                open.push_back(next);
+    const ReachedFights fights(perfect.Points());
+    const std::size_t count = fights.Count();
+    const auto row = static_cast<std::size_t>(perfect.Points());
+    // The rotation's move: its rule reads the counters alone.
+    std::vector<int> rotationMoves(count);
+    RotationPlayer rotation;
+    for (std::size_t i = 0; i < count; ++i)
+        rotationMoves[i] = rotation.Choose(FightState::WithCounters(fights.Codes()[i], 1, 1));
+
+    // Against the rotation: the chance that the table's side wins, by who moves.
+    std::vector<float> ours(fights.Size());
+    std::vector<float> theirs(fights.Size());
+    std::vector<std::vector<std::uint8_t>> moves(count, std::vector<std::uint8_t>(row * row));
+    const auto solvePair = [&](std::int16_t low, std::int16_t high) {
+        const std::array<std::int16_t, 2> sides{low, high};
+        const std::size_t orders = low == high ? 1 : 2;
+        const auto local = [&](std::size_t order, std::size_t i) { return order * count + i; };
+        // Our side: the moves allowed and the worth of each hit; the rotation's side: the
+        // worth of its hit, if it hits.
+        std::vector<std::uint8_t> allowed(orders * count);
+        std::vector<std::array<double, 4>> hits(orders * count);
+        std::vector<float> ourValues(orders * count, 0.5f);
+        std::vector<float> theirValues(orders * count, 0.5f);
+        for (std::size_t order = 0; order < orders; ++order) {
+            const std::int16_t mover = sides[order];
+            const std::int16_t waiting = sides[1 - order];
+            for (std::size_t i = 0; i < count; ++i) {
+                const FightState state =
+                    FightState::WithCounters(fights.Codes()[i], mover, waiting);
+                std::array<double, 4> worth{};
+                for (int move = 1; move <= 4; ++move)
+                    worth[static_cast<std::size_t>(move - 1)] = perfect.Worth(state, move);
+                const double best = std::ranges::max(worth);
+                for (int move = 1; move <= 4; ++move) {
+                    const ReachedFights::Effect& effect = fights.EffectOf(i, move);
+                    if (worth[static_cast<std::size_t>(move - 1)] < best - tolerances.best)
+                        continue;
+                    allowed[local(order, i)] |= static_cast<std::uint8_t>(1 << (move - 1));
+                    if (effect.hits)
+                        hits[local(order, i)][static_cast<std::size_t>(move - 1)] =
+                            fights.Hit(effect, mover, waiting, theirs);
+                }
+                const ReachedFights::Effect& theirMove = fights.EffectOf(i, rotationMoves[i]);
+                if (theirMove.hits)
+                    theirValues[local(order, i)] =
+                        static_cast<float>(fights.Hit(theirMove, mover, waiting, ours));
             }
         }
-    }
-    std::vector<int> codes;
-    for (int code = 0; code < FightState::CounterCodes; ++code) {
-        if (reached[static_cast<std::size_t>(code)])
-            codes.push_back(code);
-    }
-    return codes;
-}
-
-std::vector<std::uint8_t> MoveTableMaker::Chosen(const PerfectPlay& perfect, int code,
-                                                 double tolerance)
-{
-    const std::int16_t points = perfect.Points();
-    const auto row = static_cast<std::size_t>(points);
-    std::vector<std::uint8_t> moves(row * row);
-    for (std::int16_t waiting = 1; waiting <= points; ++waiting) {
-        for (std::int16_t mover = 1; mover <= points; ++mover) {
-            const FightState state = FightState::WithCounters(code, mover, waiting);
-            std::array<double, 4> worth{};
-            for (int move = 1; move <= 4; ++move)
-                worth[static_cast<std::size_t>(move - 1)] = perfect.Worth(state, move);
-            const double best = std::ranges::max(worth);
-            const auto allowed = [&](int move) {
-                return worth[static_cast<std::size_t>(move - 1)] >= best - tolerance;
-            };
-            const std::size_t cell =
-                static_cast<std::size_t>(waiting - 1) * row + static_cast<std::size_t>(mover - 1);
-            std::uint8_t chosen =
-                static_cast<std::uint8_t>(std::ranges::find(worth, best) - worth.begin() + 1);
-            if (mover > 1 && allowed(moves[cell - 1]))
-                chosen = moves[cell - 1];
-            else if (waiting > 1 && allowed(moves[cell - row]))
-                chosen = moves[cell - row];
-            moves[cell] = chosen;
+        // The worth against the rotation of each of our moves allowed, -1 for the others.
+        const auto worths = [&](std::size_t order, std::size_t i) {
+            std::array<double, 4> worth{-1, -1, -1, -1};
+            for (int move = 1; move <= 4; ++move) {
+                if ((allowed[local(order, i)] >> (move - 1) & 1) == 0)
+                    continue;
+                const ReachedFights::Effect& effect = fights.EffectOf(i, move);
+                worth[static_cast<std::size_t>(move - 1)] =
+                    effect.hits ? hits[local(order, i)][static_cast<std::size_t>(move - 1)]
+                                : 1.0 - theirValues[local(orders - 1 - order, effect.next)];
+            }
+            return worth;
+        };
+        // The moves that change no points keep the pair and swap the mover: swept until the
+        // values settle, our side at its best of the moves allowed.
+        for (int sweep = 0; sweep < 10000; ++sweep) {
+            double moved = 0;
+            for (std::size_t order = 0; order < orders; ++order) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    const auto best = static_cast<float>(std::ranges::max(worths(order, i)));
+                    float& our = ourValues[local(order, i)];
+                    moved = std::max(moved, static_cast<double>(std::abs(best - our)));
+                    our = best;
+                    const ReachedFights::Effect& theirMove = fights.EffectOf(i, rotationMoves[i]);
+                    if (!theirMove.hits) {
+                        const float value =
+                            1 - ourValues[local(orders - 1 - order, theirMove.next)];
+                        float& their = theirValues[local(order, i)];
+                        moved = std::max(moved, static_cast<double>(std::abs(value - their)));
+                        their = value;
+                    }
+                }
+            }
+            if (moved < 1e-6)
+                break;
         }
-    }
+        for (std::size_t order = 0; order < orders; ++order) {
+            const std::int16_t mover = sides[order];
+            const std::int16_t waiting = sides[1 - order];
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::array<double, 4> worth = worths(order, i);
+                const double best = std::ranges::max(worth);
+                const auto good = [&](int move) {
+                    return worth[static_cast<std::size_t>(move - 1)] >= best - tolerances.rotation;
+                };
+                std::vector<std::uint8_t>& chosen = moves[i];
+                const std::size_t cell = fights.At(0, mover, waiting);
+                auto move =
+                    static_cast<std::uint8_t>(std::ranges::find(worth, best) - worth.begin() + 1);
+                if (mover > 1 && good(chosen[cell - 1]))
+                    move = chosen[cell - 1];
+                else if (waiting > 1 && good(chosen[cell - row]))
+                    move = chosen[cell - row];
+                chosen[cell] = move;
+                ours[fights.At(i, mover, waiting)] = static_cast<float>(worth[move - 1u]);
+                theirs[fights.At(i, mover, waiting)] = theirValues[local(order, i)];
+            }
+        }
+    };
+    SolvePairsBySum(perfect.Points(), threads, solvePair);
     return moves;
 }
 
@@ -121,33 +181,24 @@ std::vector<std::uint8_t> MoveTableMaker::Encoded(std::span<const std::uint8_t> 
     return bytes;
 }
 
-std::vector<std::uint8_t> MoveTableMaker::Table(const PerfectPlay& perfect, double tolerance,
+std::vector<std::uint8_t> MoveTableMaker::Table(const PerfectPlay& perfect, Tolerances tolerances,
                                                 int threads)
 {
-    const std::vector<int> codes = ReachedCounters();
-    std::vector<std::vector<std::uint8_t>> encoded(codes.size());
-    std::vector<std::thread> workers;
-    for (int share = 0; share < threads; ++share) {
-        workers.emplace_back([&, share] {
-            for (std::size_t i = static_cast<std::size_t>(share); i < codes.size();
-                 i += static_cast<std::size_t>(threads))
-                encoded[i] = Encoded(Chosen(perfect, codes[i], tolerance), perfect.Points());
-        });
-    }
-    for (std::thread& worker : workers)
-        worker.join();
-
+    const std::vector<int> codes = ReachedFights::ReachedCodes();
+    const std::vector<std::vector<std::uint8_t>> chosen = Chosen(perfect, tolerances, threads);
     std::vector<std::uint8_t> table(MoveTable::Tag.begin(), MoveTable::Tag.end());
     PutNumber(table, static_cast<std::uint32_t>(perfect.Points()), 2);
-    PutNumber(table, static_cast<std::uint32_t>(std::lround(tolerance * 1e6)), 4);
+    PutNumber(table, static_cast<std::uint32_t>(std::lround(tolerances.best * 1e6)), 4);
+    PutNumber(table, static_cast<std::uint32_t>(std::lround(tolerances.rotation * 1e6)), 4);
     std::vector<std::uint32_t> offsets(FightState::CounterCodes, MoveTable::Absent);
     std::vector<std::uint8_t> moves;
     std::map<std::vector<std::uint8_t>, std::uint32_t> written;
     for (std::size_t i = 0; i < codes.size(); ++i) {
+        const std::vector<std::uint8_t> encoded = Encoded(chosen[i], perfect.Points());
         const auto [at, fresh] =
-            written.try_emplace(encoded[i], static_cast<std::uint32_t>(moves.size()));
+            written.try_emplace(encoded, static_cast<std::uint32_t>(moves.size()));
         if (fresh)
-            moves.insert(moves.end(), encoded[i].begin(), encoded[i].end());
+            moves.insert(moves.end(), encoded.begin(), encoded.end());
         offsets[static_cast<std::size_t>(codes[i])] = at->second;
     }
     for (const std::uint32_t offset : offsets)

@@ -24,9 +24,10 @@
 namespace brawl {
 namespace {
 
-// A move may give up this much of the chance of winning against the best one, so that the
-// table's runs are longer (see bench/README.md for what each tolerance costs and saves).
-constexpr double Tolerance = 0.0002;
+// A move may give up this much of the chance of winning against the best one, to do better
+// against a player of the rotation; and this much against the best answer to the rotation, so
+// that the table's runs are longer (bench/README.md: what the tolerances cost and give).
+constexpr MoveTableMaker::Tolerances Tolerances{.best = 0.0075, .rotation = 0.0002};
 
 bool Write(const std::string& path, std::string_view text)
 {
@@ -55,7 +56,7 @@ int Run(int argc, char** argv)
     const auto started = std::chrono::steady_clock::now();
     const auto perfect = SolvedFight(Bout::StartingPoints, solved);
     const auto threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    const std::vector<std::uint8_t> table = MoveTableMaker::Table(*perfect, Tolerance, threads);
+    const std::vector<std::uint8_t> table = MoveTableMaker::Table(*perfect, Tolerances, threads);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     const std::string name = "HardMoves.bin";
     const std::string_view text(reinterpret_cast<const char*>(table.data()), table.size());

@@ -2,6 +2,7 @@
 #include "battle/Bout.h"
 #include "opponent/Computer.h"
 #include "opponent/generator/MoveTableMaker.h"
+#include "opponent/generator/ReachedFights.h"
 #include "opponent/MoveTable.h"
 #include "opponent/PerfectPlay.h"
 
@@ -26,18 +27,19 @@ TEST(HardMoves, AreTheGeneratorsMovesForTheSolvedFight)
 {
     MoveTable table(HardMoves());
     ASSERT_EQ(table.Points(), Bout::StartingPoints);
-    ASSERT_GT(table.Tolerance(), 0.0);
-    ASSERT_LE(table.Tolerance(), 0.001);
     const PerfectPlay perfect(Checked);
-    const std::vector<int> reached = MoveTableMaker::ReachedCounters();
+    const std::vector<int> reached = ReachedFights::ReachedCodes();
+    const std::vector<std::vector<std::uint8_t>> chosenByCode =
+        MoveTableMaker::Chosen(perfect, {table.BestTolerance(), table.RotationTolerance()}, 2);
     for (int code = 0; code < FightState::CounterCodes; ++code) {
-        const bool reachable = std::ranges::binary_search(reached, code);
+        const auto found = std::ranges::lower_bound(reached, code);
+        const bool reachable = found != reached.end() && *found == code;
         ASSERT_EQ(table.Move(FightState::WithCounters(code, 1, 1)).has_value(), reachable)
             << "counters " << code;
         if (!reachable)
             continue;
-        const std::vector<std::uint8_t> chosen =
-            MoveTableMaker::Chosen(perfect, code, table.Tolerance());
+        const std::vector<std::uint8_t>& chosen =
+            chosenByCode[static_cast<std::size_t>(found - reached.begin())];
         for (std::int16_t waiting = 1; waiting <= Checked; ++waiting) {
             for (std::int16_t mover = 1; mover <= Checked; ++mover) {
                 const std::size_t cell = static_cast<std::size_t>((waiting - 1) * Checked) +
@@ -66,7 +68,7 @@ TEST(HardMoves, ReadWholeAndWrittenAgainGiveTheSameBytes)
     const auto row = static_cast<std::size_t>(points);
     std::vector<std::uint8_t> moves(row * row);
     std::size_t covered = MoveTable::HeaderSize;
-    for (const int code : MoveTableMaker::ReachedCounters()) {
+    for (const int code : ReachedFights::ReachedCodes()) {
         for (std::int16_t waiting = 1; waiting <= points; ++waiting) {
             for (std::int16_t mover = 1; mover <= points; ++mover)
                 moves[static_cast<std::size_t>(waiting - 1) * row +
@@ -76,9 +78,9 @@ TEST(HardMoves, ReadWholeAndWrittenAgainGiveTheSameBytes)
         }
         std::size_t offset = 0;
         for (int i = 3; i >= 0; --i)
-            offset =
-                offset << 8 | bytes[MoveTable::Tag.size() + 6 + 4 * static_cast<std::size_t>(code) +
-                                    static_cast<std::size_t>(i)];
+            offset = offset << 8 |
+                     bytes[MoveTable::Tag.size() + 10 + 4 * static_cast<std::size_t>(code) +
+                           static_cast<std::size_t>(i)];
         const std::vector<std::uint8_t> written = MoveTableMaker::Encoded(moves, points);
         const std::size_t at = MoveTable::HeaderSize + offset;
         ASSERT_LE(at + written.size(), bytes.size());
@@ -96,7 +98,7 @@ TEST(HardMoves, AreWhatTheHardComputerPlays)
     Computer hard(Level::Hard, 5);
     MoveTable table(HardMoves());
     std::mt19937 engine(20261214);
-    const std::vector<int> reached = MoveTableMaker::ReachedCounters();
+    const std::vector<int> reached = ReachedFights::ReachedCodes();
     for (int i = 0; i < 2000; ++i) {
         const int code =
             reached[std::uniform_int_distribution<std::size_t>(0, reached.size() - 1)(engine)];
