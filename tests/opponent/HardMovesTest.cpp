@@ -20,8 +20,8 @@ namespace {
 constexpr std::int16_t Checked = 100;
 
 // The built-in table is what the generator writes for the whole fight: the same moves as its
-// rule chooses, with the tolerance the table records, over every fight of the smaller solution,
-// for exactly the counters that fights reach; and nothing beyond the fight's hit points.
+// rule chooses, with the tolerances the table records, over every fight of the smaller
+// solution, for exactly the counters that fights reach; and nothing beyond the fight's points.
 // (tests/opponent/CMakeLists.txt checks the committed file against its committed digest.)
 TEST(HardMoves, AreTheGeneratorsMovesForTheSolvedFight)
 {
