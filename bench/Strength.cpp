@@ -1,23 +1,34 @@
 // Plays many bouts between two players without a window and prints how often each wins, with
-// a 95% interval; or, with --perfect, solves a fight with fewer hit points exactly and measures
-// the hard level against the perfect player there. bench/README.md records its tables.
+// a 95% interval; or, with --perfect, solves the fight from P hit points exactly (at most 600,
+// the whole fight) and measures a player against the perfect player there (hard unless FIRST
+// is given): its wins, how many of its choices are perfect, and the chance of winning each
+// choice gives up against the best move, on average and at worst. bench/README.md records its
+// tables.
 //
 //   brawl_strength [--bouts N] [--seed S] [--points P] FIRST SECOND
-//   brawl_strength --perfect P [--bouts N] [--seed S]
+//   brawl_strength --perfect P [--solved FILE] [--exact] [--bouts N] [--seed S] [FIRST perfect]
 //   brawl_strength --timing [--bouts N] [--seed S]
+//
+// --solved keeps the exact solution in FILE, solved once and read by later runs (the whole
+// fight's takes 4.2 GB). --exact also works out the chance that FIRST, which must choose by
+// the fight alone (C, hard, perfect), wins against the perfect player, over every fight either
+// can reach, moving first and moving second: 4.3 GB more at 600 hit points.
 //
 // --timing times each of hard's decisions, one at a time on one thread, in N bouts against
 // the rotation, and prints the median, the 99th percentile and the worst.
 //
 // Players: R (a uniformly random move), C (the fixed rotation), easy, normal, hard, perfect
-// (only with --points at most 200). Bouts are split between two threads, each with players of
-// its own, so that a run's result depends on the seed alone, not on the timing.
+// (with --perfect, or --points at most 200). Bouts are split between two threads, each with
+// players of its own, so that a run's result depends on the seed alone, not on the timing.
 #include "battle/Bout.h"
 #include "opponent/Computer.h"
 #include "opponent/FightState.h"
+#include "opponent/generator/ReachedFights.h"
+#include "opponent/generator/SolvedFight.h"
 #include "opponent/Level.h"
 #include "opponent/Match.h"
 #include "opponent/MoveModel.h"
+#include "opponent/PairsBySum.h"
 #include "opponent/PerfectPlay.h"
 #include "opponent/RandomPlayer.h"
 #include "opponent/RotationPlayer.h"
@@ -40,7 +51,8 @@ namespace {
 
 constexpr int Threads = 2;
 
-// A player that plays `inner`'s moves and counts how often they are among the perfect ones.
+// A player that plays `inner`'s moves and counts how often they are among the perfect ones,
+// and how much chance of winning they give up against the best.
 class Audited final : public Player {
 public:
     Audited(Player& inner, const PerfectPlay& perfect)
@@ -50,13 +62,18 @@ public:
     int Choose(const FightState& state) override
     {
         const int move = inner_.Choose(state);
+        const double lost = std::max(0.0, perfect_.Value(state) - perfect_.Worth(state, move));
         ++choices;
-        if (perfect_.Worth(state, move) >= perfect_.Value(state) - 1e-6)
+        if (lost <= 1e-6)
             ++perfectChoices;
+        lostSum += lost;
+        lostMost = std::max(lostMost, lost);
         return move;
     }
     long choices = 0;
     long perfectChoices = 0;
+    double lostSum = 0;
+    double lostMost = 0;
 
 private:
     Player& inner_;
@@ -99,6 +116,97 @@ std::pair<double, double> Interval(double share, int count)
     return {centre - half, centre + half};
 }
 
+// The exact chance that `player`, which chooses by the fight alone, wins against `perfect`
+// from both fighters at perfect.Points(): moving first, and moving second. Worked out as the
+// solver works: the fights by the sum of both sides' points, lowest first, and within a pair of
+// points the moves that change no points swept until the values settle; but each side makes
+// its own move rather than the best.
+std::pair<double, double> ExactShare(Player& player, PerfectPlay& perfect)
+{
+    const std::int16_t points = perfect.Points();
+    const ReachedFights fights(points);
+    const std::size_t count = fights.Count();
+
+    // By side (0 the player, 1 the perfect player): its move in every fight.
+    std::array<std::vector<std::uint8_t>, 2> moves{std::vector<std::uint8_t>(fights.Size()),
+                                                   std::vector<std::uint8_t>(fights.Size())};
+    const auto choose = [&](Player& chooser, std::size_t side, std::size_t from, std::size_t step) {
+        for (std::size_t i = from; i < count; i += step) {
+            for (std::int16_t waiting = 1; waiting <= points; ++waiting) {
+                for (std::int16_t mover = 1; mover <= points; ++mover)
+                    moves[side][fights.At(i, mover, waiting)] =
+                        static_cast<std::uint8_t>(chooser.Choose(
+                            FightState::WithCounters(fights.Codes()[i], mover, waiting)));
+            }
+        }
+    };
+    {
+        std::vector<std::thread> helpers;
+        for (std::size_t t = 0; t < static_cast<std::size_t>(Threads); ++t)
+            helpers.emplace_back([&, t] { choose(perfect, 1, t, Threads); });
+        choose(player, 0, 0, 1);
+        for (std::thread& helper : helpers)
+            helper.join();
+    }
+
+    // By side, the chance that the mover wins.
+    std::array<std::vector<float>, 2> values{std::vector<float>(fights.Size()),
+                                             std::vector<float>(fights.Size())};
+    const auto solvePair = [&](std::int16_t low, std::int16_t high) {
+        const std::array<std::int16_t, 2> sides{low, high};
+        const std::size_t orders = low == high ? 1 : 2;
+        const auto local = [&](std::size_t side, std::size_t order, std::size_t i) {
+            return (side * orders + order) * count + i;
+        };
+        const auto effect = [&](std::size_t side, std::size_t order, std::size_t i) {
+            return fights.EffectOf(i, moves[side][fights.At(i, sides[order], sides[1 - order])]);
+        };
+        // A hit's value is fixed at once; the moves that hit nothing are swept until their
+        // values settle.
+        std::vector<float> value(2 * orders * count, 0.5f);
+        for (std::size_t side = 0; side < 2; ++side) {
+            for (std::size_t order = 0; order < orders; ++order) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    if (const ReachedFights::Effect& hit = effect(side, order, i); hit.hits)
+                        value[local(side, order, i)] = static_cast<float>(
+                            fights.Hit(hit, sides[order], sides[1 - order], values[1 - side]));
+                }
+            }
+        }
+        for (int sweep = 0; sweep < 10000; ++sweep) {
+            double moved = 0;
+            for (std::size_t side = 0; side < 2; ++side) {
+                for (std::size_t order = 0; order < orders; ++order) {
+                    for (std::size_t i = 0; i < count; ++i) {
+                        const ReachedFights::Effect& still = effect(side, order, i);
+                        if (still.hits)
+                            continue;
+                        const float next =
+                            1 - value[local(1 - side, orders - 1 - order, still.next)];
+                        float& now = value[local(side, order, i)];
+                        moved = std::max(moved, static_cast<double>(std::abs(next - now)));
+                        now = next;
+                    }
+                }
+            }
+            if (moved < 1e-6)
+                break;
+        }
+        for (std::size_t side = 0; side < 2; ++side) {
+            for (std::size_t order = 0; order < orders; ++order) {
+                for (std::size_t i = 0; i < count; ++i)
+                    values[side][fights.At(i, sides[order], sides[1 - order])] =
+                        value[local(side, order, i)];
+            }
+        }
+    };
+    SolvePairsBySum(points, Threads, solvePair);
+    const std::size_t start =
+        fights.At(fights.CountersOf(FightState::WithCounters(0, points, points).CountersCode()),
+                  points, points);
+    return {values[0][start], 1 - values[1][start]};
+}
+
 void Print(std::string_view first, std::string_view second, const Match::Result& result)
 {
     const int bouts = result.wins + result.draws + result.losses;
@@ -109,6 +217,10 @@ void Print(std::string_view first, std::string_view second, const Match::Result&
                 static_cast<int>(first.size()), first.data(), static_cast<int>(second.size()),
                 second.data(), bouts, result.wins, result.draws, result.losses, 100 * share,
                 100 * low, 100 * high);
+    std::printf("%-7.*s won %5.1f%% moving first, %5.1f%% moving second\n",
+                static_cast<int>(first.size()), first.data(),
+                100.0 * result.winsLeading / std::max(1, result.led),
+                100.0 * (result.wins - result.winsLeading) / std::max(1, bouts - result.led));
 }
 
 // Times hard's decisions in `bouts` bouts against the rotation.
@@ -155,6 +267,8 @@ int Run(int argc, char** argv)
     std::uint32_t seed = 1;
     int points = 600;
     std::optional<int> perfectPoints;
+    std::string solvedFile;
+    bool exact = false;
     bool timing = false;
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) {
@@ -168,6 +282,10 @@ int Run(int argc, char** argv)
             points = std::atoi(argv[++i]);
         else if (arg == "--perfect" && valued)
             perfectPoints = std::atoi(argv[++i]);
+        else if (arg == "--solved" && valued)
+            solvedFile = argv[++i];
+        else if (arg == "--exact")
+            exact = true;
         else if (arg == "--timing")
             timing = true;
         else
@@ -175,25 +293,34 @@ int Run(int argc, char** argv)
     }
     if (timing)
         return Timing(bouts, seed);
+    if (perfectPoints && names.empty())
+        names = {"hard", "perfect"};
+    const int solved = perfectPoints.value_or(points);
+    if (names.size() != 2 || bouts < 2 || solved < 1 ||
+        (perfectPoints && solved > PerfectPlay::MostPoints)) {
+        std::fprintf(stderr,
+                     "usage: brawl_strength [--bouts N] [--seed S] [--points P] FIRST SECOND\n"
+                     "       brawl_strength --perfect P [--solved FILE] [--exact] [--bouts N] "
+                     "[--seed S] [FIRST perfect]\n"
+                     "       brawl_strength --timing [--bouts N] [--seed S]\n");
+        return 2;
+    }
     std::unique_ptr<PerfectPlay> perfect;
     if (perfectPoints || points <= 200) {
-        const int solved = perfectPoints.value_or(points);
         const auto started = std::chrono::steady_clock::now();
-        perfect = std::make_unique<PerfectPlay>(static_cast<std::int16_t>(solved));
+        perfect = SolvedFight(static_cast<std::int16_t>(solved), solvedFile);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         std::printf("solved the fight from %d hit points in %.1f s\n", solved, took.count());
         points = solved;
     }
-    if (perfectPoints)
-        names = {"hard", "perfect"};
-    if (names.size() != 2 || bouts < 2) {
-        std::fprintf(stderr, "usage: brawl_strength [--bouts N] [--seed S] [--points P] FIRST "
-                             "SECOND\n       brawl_strength --perfect P [--bouts N] [--seed S]\n"
-                             "       brawl_strength --timing [--bouts N] [--seed S]\n");
-        return 2;
-    }
     std::vector<Match::Result> results(Threads);
-    std::vector<long> choices(Threads), perfectChoices(Threads);
+    struct Audit {
+        long choices = 0;
+        long perfect = 0;
+        double lostSum = 0;
+        double lostMost = 0;
+    };
+    std::vector<Audit> audits(Threads);
     std::vector<std::thread> threads;
     bool named = true;
     for (int t = 0; t < Threads; ++t) {
@@ -215,33 +342,52 @@ int Run(int argc, char** argv)
             results[static_cast<std::size_t>(t)] =
                 Match::Play(*one, *second, share, static_cast<std::int16_t>(points),
                             seed + static_cast<std::uint32_t>(t) * 1000003u);
-            if (audited) {
-                choices[static_cast<std::size_t>(t)] = audited->choices;
-                perfectChoices[static_cast<std::size_t>(t)] = audited->perfectChoices;
-            }
+            if (audited)
+                audits[static_cast<std::size_t>(t)] = {audited->choices, audited->perfectChoices,
+                                                       audited->lostSum, audited->lostMost};
         });
     }
     for (std::thread& thread : threads)
         thread.join();
     if (!named) {
         std::fprintf(stderr, "brawl_strength: players are R, C, easy, normal, hard, and perfect "
-                             "with --points at most 200\n");
+                             "with --perfect or --points at most 200\n");
         return 2;
     }
     Match::Result total;
-    long allChoices = 0, allPerfect = 0;
+    Audit audit;
     for (int t = 0; t < Threads; ++t) {
-        total.wins += results[static_cast<std::size_t>(t)].wins;
-        total.draws += results[static_cast<std::size_t>(t)].draws;
-        total.losses += results[static_cast<std::size_t>(t)].losses;
-        allChoices += choices[static_cast<std::size_t>(t)];
-        allPerfect += perfectChoices[static_cast<std::size_t>(t)];
+        const Match::Result& result = results[static_cast<std::size_t>(t)];
+        total.wins += result.wins;
+        total.led += result.led;
+        total.winsLeading += result.winsLeading;
+        total.draws += result.draws;
+        total.losses += result.losses;
+        const Audit& part = audits[static_cast<std::size_t>(t)];
+        audit.choices += part.choices;
+        audit.perfect += part.perfect;
+        audit.lostSum += part.lostSum;
+        audit.lostMost = std::max(audit.lostMost, part.lostMost);
     }
     Print(names[0], names[1], total);
-    if (allChoices > 0)
-        std::printf("%s chose a perfect move in %ld of %ld choices (%.2f%%)\n", names[0].c_str(),
-                    allPerfect, allChoices,
-                    100.0 * static_cast<double>(allPerfect) / static_cast<double>(allChoices));
+    if (audit.choices > 0) {
+        const auto choices = static_cast<double>(audit.choices);
+        std::printf("%s chose a perfect move in %ld of %ld choices (%.2f%%); chance of winning "
+                    "given up a choice: mean %.5f, worst %.5f\n",
+                    names[0].c_str(), audit.perfect, audit.choices,
+                    100.0 * static_cast<double>(audit.perfect) / choices, audit.lostSum / choices,
+                    audit.lostMost);
+    }
+    if (exact && perfect) {
+        const auto player = Named(names[0], seed, perfect.get());
+        const auto started = std::chrono::steady_clock::now();
+        const auto [first, second] = ExactShare(*player, *perfect);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::printf("exactly, %s against perfect play wins %.4f%% moving first, %.4f%% moving "
+                    "second, %.4f%% with sides alternated (worked out in %.1f s)\n",
+                    names[0].c_str(), 100 * first, 100 * second, 50 * (first + second),
+                    took.count());
+    }
     return 0;
 }
 

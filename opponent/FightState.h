@@ -22,8 +22,20 @@ struct FightState {
     FighterState mover;
     FighterState waiting;
 
+    // How many values CountersCode takes: each counter from 0 to the most the moves set.
+    static constexpr int CounterCodes =
+        ((Bout::WeakenTurns + 1) * (Bout::GuardTurns + 1) * (Bout::CoolDownMoves + 1)) *
+        ((Bout::WeakenTurns + 1) * (Bout::GuardTurns + 1) * (Bout::CoolDownMoves + 1));
+
     // The fight in `bout` seen by `player` (1 or 2), whoever is on turn.
     static FightState Of(const Bout& bout, std::int16_t player);
+    // The fight with both fighters' counters given by `code` (a CountersCode) and the hit
+    // points given.
+    static FightState WithCounters(int code, std::int16_t moverPoints, std::int16_t waitingPoints);
+
+    // Both fighters' six counters as one number, 0 to CounterCodes - 1: the same counters give
+    // the same number, whatever the hit points.
+    int CountersCode() const;
 
     bool operator==(const FightState&) const = default;
 };

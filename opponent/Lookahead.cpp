@@ -38,13 +38,12 @@ std::uint64_t KeyOf(const FightState& state, int depth)
 }  // namespace
 
 Lookahead::Lookahead(Settings settings)
-    : settings_(settings),
-      seen_(SeenSize)
+    : settings_(settings)
 {}
 
 int Lookahead::Choose(const FightState& state)
 {
-    std::ranges::fill(seen_, Entry{});
+    seen_.assign(SeenSize, Entry{});
     const int depth = state.mover.points + state.waiting.points <= settings_.endPoints
                           ? settings_.endDepth
                           : settings_.depth;

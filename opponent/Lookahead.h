@@ -38,7 +38,8 @@ private:
     double Worth(const FightState& state, int move, int depth, int rolls);
 
     Settings settings_;
-    // Fights already valued in this choice, by state and depth; cleared at each choice.
+    // Fights already valued in this choice, by state and depth; cleared at each choice, and
+    // made at the first, so that a player who never looks ahead keeps no room for it.
     struct Entry {
         std::uint64_t key = 0;
         double value = 0;

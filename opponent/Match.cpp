@@ -42,11 +42,13 @@ Match::Result Match::Play(Player& first, Player& second, int bouts, std::int16_t
         const std::array<Player*, 2> order = firstLeads ? std::array<Player*, 2>{&first, &second}
                                                         : std::array<Player*, 2>{&second, &first};
         const int winner = PlayOne(order, points, engine);
+        result.led += firstLeads ? 1 : 0;
         if (winner < 0)
             ++result.draws;
-        else if ((winner == 0) == firstLeads)
+        else if ((winner == 0) == firstLeads) {
             ++result.wins;
-        else
+            result.winsLeading += firstLeads ? 1 : 0;
+        } else
             ++result.losses;
     }
     return result;

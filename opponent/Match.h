@@ -15,7 +15,9 @@ public:
     static constexpr int MoveLimit = 300;
 
     struct Result {
-        int wins = 0;  // the first player's
+        int wins = 0;         // the first player's
+        int led = 0;          // the bouts in which the first player moved first
+        int winsLeading = 0;  // the first player's wins in those
         int draws = 0;
         int losses = 0;
     };

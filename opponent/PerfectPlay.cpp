@@ -1,39 +1,19 @@
 #include "opponent/PerfectPlay.h"
 
-#include "battle/Bout.h"
 #include "opponent/MoveModel.h"
+#include "opponent/PairsBySum.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
+#include <utility>
 
 namespace brawl {
 namespace {
 
-// The counters of both fighters, each within what the moves can set.
-constexpr int Weakened = Bout::WeakenTurns + 1;
-constexpr int Guarded = Bout::GuardTurns + 1;
-constexpr int Tired = Bout::CoolDownMoves + 1;
-constexpr int PerFighter = Weakened * Guarded * Tired;
-constexpr int Counters = PerFighter * PerFighter;
+constexpr int Counters = FightState::CounterCodes;
 constexpr std::int16_t Untouchable = 999;
-
-int CountersOf(const FighterState& fighter)
-{
-    return (fighter.weakened * Guarded + fighter.guarded) * Tired + fighter.tired;
-}
-
-int CountersOf(const FightState& state)
-{
-    return CountersOf(state.mover) * PerFighter + CountersOf(state.waiting);
-}
-
-FighterState WithCounters(int counters)
-{
-    return {Untouchable, static_cast<std::int16_t>(counters / Tired / Guarded),
-            static_cast<std::int16_t>(counters / Tired % Guarded),
-            static_cast<std::int16_t>(counters % Tired)};
-}
 
 // Converged when no value moves by more than this in one sweep: well above the rounding of the
 // stored floats, which can flip a last bit back and forth between sweeps.
@@ -43,91 +23,116 @@ constexpr int MostSweeps = 10000;
 }  // namespace
 
 PerfectPlay::PerfectPlay(std::int16_t points)
+    : PerfectPlay(points, std::vector<float>(ValueCount(points)))
+{
+    Solve();
+}
+
+PerfectPlay::PerfectPlay(std::int16_t points, std::vector<float> values)
     : points_(points),
       moves_(static_cast<std::size_t>(Counters)),
-      values_(static_cast<std::size_t>(Counters) * static_cast<std::size_t>(points) *
-              static_cast<std::size_t>(points))
+      values_(std::move(values))
 {
     // What each move does to the counters and which damage it does by roll: the same at any
     // hit points, so worked out once.
     for (int counters = 0; counters < Counters; ++counters) {
-        const FightState state{WithCounters(counters / PerFighter),
-                               WithCounters(counters % PerFighter)};
+        const FightState state = FightState::WithCounters(counters, Untouchable, Untouchable);
         for (int move = 1; move <= 4; ++move) {
             Effect& effect = moves_[static_cast<std::size_t>(counters)][move - 1];
-            effect.next = CountersOf(MoveModel::After(state, move, 0));
+            effect.next = MoveModel::After(state, move, 0).CountersCode();
             for (int roll = 0; roll < MoveModel::RollCount; ++roll)
                 effect.damage[static_cast<std::size_t>(roll)] =
                     MoveModel::Damage(state, move, roll);
             effect.hits = effect.damage.back() > 0;
         }
     }
-    // Hits only lower the hit points, so the fights are solved by the sum of both sides'
-    // points, lowest first: a hit leads to a lower sum, solved already. The other moves keep
-    // both fighters' points and swap the mover; those fights are solved together, by sweeping
-    // them until their values settle.
-    std::vector<float> hits(2 * Counters);
-    for (int sum = 2; sum <= 2 * points; ++sum) {
-        for (int low = std::max(1, sum - points); 2 * low <= sum; ++low) {
-            const std::array<std::int16_t, 2> sides{static_cast<std::int16_t>(low),
-                                                    static_cast<std::int16_t>(sum - low)};
-            const int pairs = sides[0] == sides[1] ? 1 : 2;
-            for (int pair = 0; pair < pairs; ++pair) {
-                const std::int16_t mover = sides[static_cast<std::size_t>(pair)];
-                const std::int16_t waiting = sides[static_cast<std::size_t>(1 - pair)];
-                for (int counters = 0; counters < Counters; ++counters) {
-                    double best = 0;
-                    for (const int move : {1, 3}) {
-                        if (moves_[static_cast<std::size_t>(counters)][move - 1].hits)
-                            best = std::max(best, Hit(mover, waiting, counters, move));
-                    }
-                    hits[static_cast<std::size_t>(pair * Counters + counters)] =
-                        static_cast<float>(best);
-                    values_[Index(mover, waiting, counters)] = 0.5f;
-                }
+}
+
+std::size_t PerfectPlay::ValueCount(std::int16_t points)
+{
+    return static_cast<std::size_t>(Counters) * static_cast<std::size_t>(points) *
+           static_cast<std::size_t>(points);
+}
+
+// Hits only lower the hit points and the other moves keep them: the pairs of points are solved
+// by their sum, and the result does not depend on how many cores share them.
+void PerfectPlay::Solve()
+{
+    SolvePairsBySum(points_, std::max(1, static_cast<int>(std::thread::hardware_concurrency())),
+                    [this](std::int16_t low, std::int16_t high) { SolvePair(low, high); });
+}
+
+// The moves that change no points keep the pair and swap the mover: those fights are solved
+// together, by sweeping them until their values settle, in a copy of their own that stays in
+// the cache.
+void PerfectPlay::SolvePair(std::int16_t low, std::int16_t high)
+{
+    const std::array<std::int16_t, 2> sides{low, high};
+    const int orders = low == high ? 1 : 2;
+    std::vector<float> hits(static_cast<std::size_t>(orders * Counters));
+    std::vector<float> values(hits.size(), 0.5f);
+    for (int order = 0; order < orders; ++order) {
+        const std::int16_t mover = sides[static_cast<std::size_t>(order)];
+        const std::int16_t waiting = sides[static_cast<std::size_t>(1 - order)];
+        for (int counters = 0; counters < Counters; ++counters) {
+            double best = 0;
+            for (const int move : {1, 3}) {
+                if (moves_[static_cast<std::size_t>(counters)][move - 1].hits)
+                    best = std::max(best, Hit(mover, waiting, counters, move));
             }
-            for (int sweep = 0; sweep < MostSweeps; ++sweep) {
-                double moved = 0;
-                for (int pair = 0; pair < pairs; ++pair) {
-                    const std::int16_t mover = sides[static_cast<std::size_t>(pair)];
-                    const std::int16_t waiting = sides[static_cast<std::size_t>(1 - pair)];
-                    for (int counters = 0; counters < Counters; ++counters) {
-                        float best = hits[static_cast<std::size_t>(pair * Counters + counters)];
-                        for (const Effect& effect : moves_[static_cast<std::size_t>(counters)]) {
-                            if (!effect.hits)
-                                best =
-                                    std::max(best, 1 - values_[Index(waiting, mover, effect.next)]);
-                        }
-                        float& value = values_[Index(mover, waiting, counters)];
-                        moved = std::max(moved, static_cast<double>(std::abs(best - value)));
-                        value = best;
-                    }
+            hits[static_cast<std::size_t>(order * Counters + counters)] = static_cast<float>(best);
+        }
+    }
+    for (int sweep = 0; sweep < MostSweeps; ++sweep) {
+        double moved = 0;
+        for (int order = 0; order < orders; ++order) {
+            // The other side moves next: the other order of the pair.
+            const std::size_t next = static_cast<std::size_t>(orders - 1 - order) * Counters;
+            for (int counters = 0; counters < Counters; ++counters) {
+                const auto at = static_cast<std::size_t>(order * Counters + counters);
+                float best = hits[at];
+                for (const Effect& effect : moves_[static_cast<std::size_t>(counters)]) {
+                    if (!effect.hits)
+                        best = std::max(best,
+                                        1 - values[next + static_cast<std::size_t>(effect.next)]);
                 }
-                if (moved < Settled)
-                    break;
+                moved = std::max(moved, static_cast<double>(std::abs(best - values[at])));
+                values[at] = best;
             }
         }
+        if (moved < Settled)
+            break;
+    }
+    for (int order = 0; order < orders; ++order) {
+        const std::int16_t mover = sides[static_cast<std::size_t>(order)];
+        const std::int16_t waiting = sides[static_cast<std::size_t>(1 - order)];
+        for (int counters = 0; counters < Counters; ++counters)
+            values_[Index(mover, waiting, counters)] =
+                values[static_cast<std::size_t>(order * Counters + counters)];
     }
 }
 
 int PerfectPlay::Choose(const FightState& state)
 {
     int best = 1;
+    double bestWorth = Worth(state, best);
     for (int move = 2; move <= 4; ++move) {
-        if (Worth(state, move) > Worth(state, best))
+        if (const double worth = Worth(state, move); worth > bestWorth) {
             best = move;
+            bestWorth = worth;
+        }
     }
     return best;
 }
 
 double PerfectPlay::Value(const FightState& state) const
 {
-    return values_[Index(state.mover.points, state.waiting.points, CountersOf(state))];
+    return values_[Index(state.mover.points, state.waiting.points, state.CountersCode())];
 }
 
 double PerfectPlay::Worth(const FightState& state, int move) const
 {
-    const int counters = CountersOf(state);
+    const int counters = state.CountersCode();
     const Effect& effect = moves_[static_cast<std::size_t>(counters)][move - 1];
     if (effect.hits)
         return Hit(state.mover.points, state.waiting.points, counters, move);

@@ -12,10 +12,12 @@ The layers, bottom up: data (the tables), battle (the rules), opponent (the comp
 protocol (the network game's messages and sessions), res (the pictures and fonts), ui/screen
 (screen services over Qt, itself in rooms: access, design, desktop, controls, form, program),
 ui/windows (the game's windows), ui/pads (gamepads as keyboards), app (program start);
-res/generator, the program that draws the pictures, stands apart. A file may open headers of its
-own layer and of the layers below it; the rules, the computer player and the protocol (data,
-battle, opponent, protocol) open no Qt header at all. A header outside the checkout and its build
-folder must be a system one (the standard library, Qt, GoogleTest).
+res/generator, the program that draws the pictures, stands apart, and opponent/generator, the
+program that works out the hard computer's table of moves, stands on the computer player alone.
+A file may open headers of its own layer and of the layers below it; the rules, the computer
+player, its generator and the protocol (data, battle, opponent, opponent/generator, protocol)
+open no Qt header at all. A header outside the checkout and its build folder must be a system
+one (the standard library, Qt, GoogleTest).
 
 Usage: check_layers.py BUILD_FOLDER SOURCE_FOLDER QT_HEADERS_FOLDER
 """
@@ -32,6 +34,7 @@ BUILDS_ON = {
     "data": set(),
     "battle": {"data"},
     "opponent": {"battle"},
+    "opponent/generator": {"opponent"},
     "protocol": {"battle"},
     "res/generator": {"data"},
     "res": {"data"},
@@ -46,11 +49,13 @@ BUILDS_ON = {
     "ui/windows": {"ui/screen", "opponent", "battle", "res"},
     "ui/pads": {"ui/windows"},
     "app": {"ui/pads", "ui/windows", "brawl"},
-    # The benchmarks time the rules and the whole program.
-    "bench": {"app"},
+    # The benchmarks time the rules and the whole program, and measure the computer against the
+    # exact solution of the fight.
+    "bench": {"app", "opponent/generator"},
 }
-# The layers that are the rules of the game and its protocol: the C++ standard library only.
-NO_QT = {"data", "battle", "opponent", "protocol"}
+# The layers that are the rules of the game, the computer's generator and the protocol: the
+# C++ standard library only.
+NO_QT = {"data", "battle", "opponent", "opponent/generator", "protocol"}
 # The test folders and the layers each one tests. Every object built from tests/ must come
 # from one of them, so that a new folder cannot escape the check.
 TESTS = {
@@ -61,7 +66,7 @@ TESTS = {
     "tests/battle": {"battle"},
     "tests/slow/fuzz": {"battle", "protocol"},
     "tests/protocol": {"protocol"},
-    "tests/opponent": {"opponent"},
+    "tests/opponent": {"opponent", "opponent/generator"},
     "tests/res": {"res", "res/generator"},
     "tests/support/screen": {"ui/screen"},
     "tests/ui/screen": {"ui/screen"},
