@@ -60,9 +60,16 @@ if [ "$mode" = device ]; then
         fail "the event device did not appear"
     fi
     export SDL_JOYSTICK_DEVICE=$work/input/event0
+    # Whether the program has the device open twice: SDL's reading and the game's watch.
+    device_open() { [ "$(find "/proc/$pid/fd" -lname "$work/input/event0" | wc -l)" -ge 2 ]; }
     pad() {
         case "$1 ${2:-}" in
-        "attach 1") echo announce >&3 ;;
+        "attach 1")
+            # The device gives its input only to readers it has: a button pressed before
+            # would be lost.
+            echo announce >&3
+            wait_until device_open || fail "the game did not open the event device"
+            ;;
         "press 1" | "stick 1")
             local command=$1
             shift 2
