@@ -169,7 +169,7 @@ private:
             const auto button = Buttons.find(name);
             if (button == Buttons.end())
                 Fail(line);
-            Hold(number, button->second);
+            Press(number, button->second);
         } else if (command == "stick" && joysticks_.contains(number)) {
             std::string axis;
             int value = 0;
@@ -181,36 +181,41 @@ private:
         }
     }
 
-    // Presses pad `number`'s `button` until the game's reading has seen it, then lets it go.
-    void Hold(int number, SDL_GameControllerButton button)
+    // Sets a button or stick axis of pad `number` with `set` to `value` until the game's
+    // reading has reported `moved`, then back to 0 (let go, at the centre) until it has reported
+    // `back`; then the next command runs.
+    using Setter = std::function<void(SDL_Joystick*, Sint16)>;
+    void Hold(int number, const Setter& set, Sint16 value, Report moved, Report back)
     {
-        SDL_Joystick* joystick = joysticks_.at(number);
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
-        SDL_JoystickSetVirtualButton(joystick, button, 1);
-        await_ =
-            Await{{id, SDL_CONTROLLERBUTTONDOWN, button, 0}, [this, number, id, button] {
-                      // The pad may have been unplugged meanwhile.
-                      if (!joysticks_.contains(number))
-                          return Next();
-                      SDL_JoystickSetVirtualButton(joysticks_.at(number), button, 0);
-                      await_ = Await{{id, SDL_CONTROLLERBUTTONUP, button, 0}, [this] { Next(); }};
-                  }};
+        set(joysticks_.at(number), value);
+        await_ = Await{moved, [this, number, set, back] {
+                           // The pad may have been unplugged meanwhile.
+                           if (!joysticks_.contains(number))
+                               return Next();
+                           set(joysticks_.at(number), 0);
+                           await_ = Await{back, [this] { Next(); }};
+                       }};
     }
-
+    // Presses pad `number`'s `button` until the game's reading has seen it, then lets it go.
+    void Press(int number, SDL_GameControllerButton button)
+    {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joysticks_.at(number));
+        const auto set = [button](SDL_Joystick* pad, Sint16 down) {
+            SDL_JoystickSetVirtualButton(pad, button, static_cast<Uint8>(down));
+        };
+        Hold(number, set, 1, {id, SDL_CONTROLLERBUTTONDOWN, button, 0},
+             {id, SDL_CONTROLLERBUTTONUP, button, 0});
+    }
     // Pushes pad `number`'s left stick along `axis` to `value` until the game's reading has
     // seen it, then lets it go back to the centre.
     void Push(int number, SDL_GameControllerAxis axis, Sint16 value)
     {
-        SDL_Joystick* joystick = joysticks_.at(number);
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
-        SDL_JoystickSetVirtualAxis(joystick, axis, value);
-        await_ =
-            Await{{id, SDL_CONTROLLERAXISMOTION, axis, value}, [this, number, id, axis] {
-                      if (!joysticks_.contains(number))
-                          return Next();
-                      SDL_JoystickSetVirtualAxis(joysticks_.at(number), axis, 0);
-                      await_ = Await{{id, SDL_CONTROLLERAXISMOTION, axis, 0}, [this] { Next(); }};
-                  }};
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joysticks_.at(number));
+        const auto set = [axis](SDL_Joystick* pad, Sint16 to) {
+            SDL_JoystickSetVirtualAxis(pad, axis, to);
+        };
+        Hold(number, set, value, {id, SDL_CONTROLLERAXISMOTION, axis, value},
+             {id, SDL_CONTROLLERAXISMOTION, axis, 0});
     }
 
     void Attach(int number, SDL_JoystickType type, const std::string& name)
