@@ -102,6 +102,8 @@ struct Message {
 
 // Limits. A frame is a 16-bit big-endian length and that many bytes: the kind, then the fields.
 inline constexpr std::uint16_t ProtocolVersion = 1;
+// The port a host listens on unless the player names another.
+inline constexpr std::uint16_t DefaultPort = 47360;
 inline constexpr std::size_t MaxFrameBytes = 1024;  // after the length prefix
 inline constexpr std::size_t MaxViewText = 512;     // a message box, history line or caption
 inline constexpr std::size_t MaxVersionText = 64;
