@@ -43,14 +43,17 @@ bool SameSecret(const std::string& a, const std::string& b)
 
 }  // namespace
 
-HostSession::HostSession(const Bout& bout, Links& links, HostEvents& events, std::string program,
-                         std::string token)
-    : bout_(bout),
-      links_(links),
+HostSession::HostSession(Links& links, HostEvents& events, std::string program, std::string token)
+    : links_(links),
       events_(events),
       program_(std::move(program)),
       token_(std::move(token))
 {}
+
+void HostSession::Watch(const Bout* bout)
+{
+    bout_ = bout;
+}
 
 HostSession::State HostSession::Now() const
 {
@@ -313,7 +316,7 @@ std::optional<Fault> HostSession::Check(const Message& message) const
         }
         break;
     default:  // Move
-        if (bout_.Turn != 2) {
+        if (Turn() != 2) {
             return Fault{Reason::OutOfTurn, "move " + std::to_string(message.numbers[1]) +
                                                 " while player 1 is on turn"};
         }
@@ -353,11 +356,17 @@ void HostSession::Tell(const Message& message)
 
 void HostSession::SyncTurn()
 {
-    if ((bout_.Turn == 1 || bout_.Turn == 2) && bout_.Turn != turnTold_) {
-        turnTold_ = bout_.Turn;
+    const std::int16_t turn = Turn();
+    if ((turn == 1 || turn == 2) && turn != turnTold_) {
+        turnTold_ = turn;
         moved_ = false;
         Tell({MessageKind::Turn, {turnTold_}, {}});
     }
+}
+
+std::int16_t HostSession::Turn() const
+{
+    return bout_ != nullptr ? bout_->Turn : 0;
 }
 
 void HostSession::Send(LinkId id, const Message& message)

@@ -56,11 +56,14 @@ public:
         Closed
     };
 
-    // `bout` is read for whose turn it is and may be made after the session; `token` is the
-    // TokenBytes secret random bytes that will let the guest rejoin; `program` is the program's
-    // version text for Hello.
-    HostSession(const Bout& bout, Links& links, HostEvents& events, std::string program,
-                std::string token);
+    // `token` is the TokenBytes secret random bytes that will let the guest rejoin; `program` is
+    // the program's version text for Hello. Until a Bout is watched no fight is on: every move
+    // of the guest's is out of turn.
+    HostSession(Links& links, HostEvents& events, std::string program, std::string token);
+
+    // The host's Bout, read for whose turn it is, or null when it goes. The host's window, which
+    // owns it, may be made after the session and closed before it.
+    void Watch(const Bout* bout);
 
     State Now() const;
     // The guest's link, while it has one.
@@ -104,12 +107,14 @@ private:
     void Excuse(LinkId id, const Message& message);
     void Tell(const Message& message);
     void SyncTurn();
+    // Whose move the watched Bout waits for; 0 without one.
+    std::int16_t Turn() const;
     void Send(LinkId id, const Message& message);
     void Reject(LinkId id, const Fault& why);
     void Lose(LinkId id);
     void Forget(LinkId id);
 
-    const Bout& bout_;
+    const Bout* bout_ = nullptr;
     Links& links_;
     HostEvents& events_;
     std::string program_;

@@ -39,7 +39,7 @@ protected:
     ScriptedRandom random{ScriptedRandom::Plain(50)};
     LinkRecorder links;
     HostEventRecorder events;
-    HostSession session{bout, links, events, "0.7.0.2", Token};
+    HostSession session{links, events, "0.7.0.2", Token};
     RelayView relay{window, session};
     Bout bout{relay, random};
     Millis now{0};
@@ -48,6 +48,7 @@ protected:
     {
         window.names[1] = "Ash";
         window.names[2] = "Brock";
+        session.Watch(&bout);
         bout.Load();
         session.HostChose(3);
     }

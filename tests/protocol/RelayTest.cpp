@@ -57,7 +57,7 @@ protected:
     RecordingBoutView hostView;
     ScriptedRandom random{ScriptedRandom::Plain(50)};
     LinkRecorder hostLinks;
-    HostSession session{bout, hostLinks, hostWindow, "0.7.0.2", Token};
+    HostSession session{hostLinks, hostWindow, "0.7.0.2", Token};
     RelayView relay{hostView, session};
     Bout bout{relay, random};
     HostWindow hostWindow{bout, hostView};
@@ -71,6 +71,7 @@ protected:
     void SetUp() override
     {
         hostView.names[1] = "Ash";
+        session.Watch(&bout);
         bout.Load();
         session.HostChose(3);
     }

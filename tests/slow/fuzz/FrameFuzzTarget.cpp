@@ -165,11 +165,13 @@ private:
 // A loaded host fight whose session reads the guest's link.
 struct Host {
     Host(QuietView& view, MiddleRoll& random, CheckedLinks& links)
-        : session(bout, links, window, "fuzz", std::string(TokenBytes, 'k')),
+        : session(links, window, "fuzz", std::string(TokenBytes, 'k')),
           relay(view, session),
           bout(relay, random),
           window(bout, view)
-    {}
+    {
+        session.Watch(&bout);
+    }
     HostSession session;
     RelayView relay;
     Bout bout;
