@@ -1,8 +1,86 @@
 #include "app/CommandLine.h"
 
+#include "protocol/Message.h"
+
+#include <charconv>
 #include <string_view>
 
 namespace brawl {
+namespace {
+
+// The port in `text`, 1 to 65535 in decimal digits only, or std::nullopt.
+std::optional<std::uint16_t> PortIn(std::string_view text)
+{
+    unsigned port = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, port);
+    if (text.empty() || text.front() == '+' || error != std::errc() || stop != end || port == 0 ||
+        port > 0xFFFF)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(port);
+}
+
+// ADDRESS[:PORT] of --join: a name, an IPv4 address, an IPv6 address alone or in brackets
+// ("[fe80::1%eth0]:47360"); an IPv6 address without brackets takes no port, since its own
+// colons would be read as one.
+std::optional<CommandLine::Network> JoinOf(std::string_view given, std::string& error)
+{
+    constexpr std::size_t none = std::string_view::npos;
+    std::string_view address = given;
+    std::optional<std::string_view> port;
+    if (given.starts_with('[')) {
+        const std::size_t close = given.find(']');
+        if (close == none || (close + 1 != given.size() && given[close + 1] != ':')) {
+            error = "unreadable address '" + std::string(given) + "'";
+            return std::nullopt;
+        }
+        address = given.substr(1, close - 1);
+        if (close + 1 != given.size())
+            port = given.substr(close + 2);
+    } else if (const std::size_t colon = given.find(':'); colon != none && colon == given.rfind(':')) {
+        address = given.substr(0, colon);
+        port = given.substr(colon + 1);
+    }
+    if (address.empty()) {
+        error = "--join needs the host's address: --join=ADDRESS[:PORT]";
+        return std::nullopt;
+    }
+    CommandLine::Network join{CommandLine::Network::Role::Join, std::string(address), DefaultPort};
+    if (port) {
+        const std::optional<std::uint16_t> number = PortIn(*port);
+        if (!number) {
+            error = "port '" + std::string(*port) + "' is not a number from 1 to 65535";
+            return std::nullopt;
+        }
+        join.port = *number;
+    }
+    return join;
+}
+
+// The network game `given` asks for, if it is one of the network options; when it is one but
+// cannot be read, std::nullopt with `error` saying why.
+std::optional<CommandLine::Network> NetworkOf(std::string_view given, std::string& error)
+{
+    using Role = CommandLine::Network::Role;
+    if (given == "--network")
+        return CommandLine::Network{Role::Choose, "", DefaultPort};
+    if (given == "--host")
+        return CommandLine::Network{Role::Host, "", DefaultPort};
+    if (constexpr std::string_view named = "--host="; given.starts_with(named)) {
+        const std::string_view port = given.substr(named.size());
+        if (const std::optional<std::uint16_t> number = PortIn(port))
+            return CommandLine::Network{Role::Host, "", *number};
+        error = "port '" + std::string(port) + "' is not a number from 1 to 65535";
+        return std::nullopt;
+    }
+    if (constexpr std::string_view named = "--join="; given.starts_with(named))
+        return JoinOf(given.substr(named.size()), error);
+    if (given == "--join")
+        error = "--join needs the host's address: --join=ADDRESS[:PORT]";
+    return std::nullopt;
+}
+
+}  // namespace
 
 CommandLine CommandLine::Parse(std::span<const char* const> arguments)
 {
@@ -35,10 +113,26 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments)
                 "unknown computer level '" + std::string(level) + "' (choose easy, normal or hard)";
             return line;
         }
+        if (std::optional<Network> network = NetworkOf(given, line.error)) {
+            if (line.network && line.network != network) {
+                line.action = Action::Mistaken;
+                line.error = "one network game at a time: '" + std::string(given) +
+                             "' after another";
+                return line;
+            }
+            line.network = network;
+            continue;
+        }
         line.action = Action::Mistaken;
+        if (!line.error.empty())
+            return line;
         line.error = given.starts_with('-') ? "unknown option '" + std::string(given) + "'"
                                             : "unexpected argument '" + std::string(given) + "'";
         return line;
+    }
+    if (line.network && line.computer) {
+        line.action = Action::Mistaken;
+        line.error = "--computer plays at this computer alone: it does not go with a network game";
     }
     return line;
 }
@@ -47,8 +141,9 @@ std::string CommandLine::Usage(const std::string& program)
 {
     return "Usage: " + program +
            " [--no-keypad] [--computer[=LEVEL]]\n"
+           "       " + program + " --network | --host[=PORT] | --join=ADDRESS[:PORT]\n"
            "A fighting game for two players sharing one keyboard, or one player against\n"
-           "the computer.\n"
+           "the computer, or two players on two computers.\n"
            "\n"
            "Player 1 moves with the keys 1 to 4 of the main keyboard, player 2 with the\n"
            "keys 1 to 4 of the numeric keypad (Num Lock on).\n"
@@ -67,6 +162,15 @@ std::string CommandLine::Usage(const std::string& program)
            "  --computer[=LEVEL] play against the computer: it is player 2 and answers\n"
            "                     each move after about a second; LEVEL is easy, normal\n"
            "                     (the default) or hard\n"
+           "  --network          play over the network: choose to host a game or join\n"
+           "                     one in the network window\n"
+           "  --host[=PORT]      host a game over the network as player 1: the window\n"
+           "                     shows the join code and this computer's addresses;\n"
+           "                     PORT is " + std::to_string(DefaultPort) + " unless named\n"
+           "  --join=ADDRESS[:PORT]\n"
+           "                     join the game hosted at ADDRESS (a name, an IPv4\n"
+           "                     address, an IPv6 address, in brackets with a port)\n"
+           "                     as player 2, with the join code the host shows\n"
            "  -h, --help         show this help and exit\n"
            "  --version          show the version and exit\n";
 }

@@ -84,13 +84,64 @@ TEST(CommandLine, ReadsTheOptionsAPlayerTypesAndRefusesAnythingElse)
     }
 }
 
+TEST(CommandLine, ReadsANetworkGameAndRefusesOneItCannotPlay)
+{
+    using Role = CommandLine::Network::Role;
+    using Network = CommandLine::Network;
+    struct Case {
+        std::vector<const char*> arguments;
+        std::optional<Network> network;  // std::nullopt with an error: Mistaken
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {{"--network"}, Network{Role::Choose, "", 47360}, ""},
+        {{"--host"}, Network{Role::Host, "", 47360}, ""},
+        {{"--host=5000"}, Network{Role::Host, "", 5000}, ""},
+        {{"--host", "--host"}, Network{Role::Host, "", 47360}, ""},
+        {{"--join=10.0.0.2"}, Network{Role::Join, "10.0.0.2", 47360}, ""},
+        {{"--join=pc.local:6000"}, Network{Role::Join, "pc.local", 6000}, ""},
+        {{"--join=fe80::1"}, Network{Role::Join, "fe80::1", 47360}, ""},
+        {{"--join=[fe80::1%eth0]:65535"}, Network{Role::Join, "fe80::1%eth0", 65535}, ""},
+        {{"--join=[::1]"}, Network{Role::Join, "::1", 47360}, ""},
+        {{"--host=0"}, std::nullopt, "port '0' is not a number from 1 to 65535"},
+        {{"--host=65536"}, std::nullopt, "port '65536' is not a number from 1 to 65535"},
+        {{"--host=+80"}, std::nullopt, "port '+80' is not a number from 1 to 65535"},
+        {{"--host="}, std::nullopt, "port '' is not a number from 1 to 65535"},
+        {{"--join=pc:"}, std::nullopt, "port '' is not a number from 1 to 65535"},
+        {{"--join=pc:80x"}, std::nullopt, "port '80x' is not a number from 1 to 65535"},
+        {{"--join"}, std::nullopt, "--join needs the host's address: --join=ADDRESS[:PORT]"},
+        {{"--join="}, std::nullopt, "--join needs the host's address: --join=ADDRESS[:PORT]"},
+        {{"--join=:80"}, std::nullopt, "--join needs the host's address: --join=ADDRESS[:PORT]"},
+        {{"--join=[::1"}, std::nullopt, "unreadable address '[::1'"},
+        {{"--join=[::1]80"}, std::nullopt, "unreadable address '[::1]80'"},
+        {{"--host", "--join=pc"},
+         std::nullopt,
+         "one network game at a time: '--join=pc' after another"},
+        {{"--computer", "--host"},
+         std::nullopt,
+         "--computer plays at this computer alone: it does not go with a network game"},
+    };
+    for (const Case& c : cases) {
+        std::string given;
+        for (const char* argument : c.arguments)
+            given += std::string(" ") + argument;
+        const CommandLine line = Parsed(c.arguments);
+        EXPECT_EQ(line.action, c.network ? Action::Play : Action::Mistaken) << given;
+        if (c.network) {
+            EXPECT_EQ(line.network, c.network) << given;
+        }
+        EXPECT_EQ(line.error, c.error) << given;
+    }
+}
+
 TEST(CommandLine, UsageNamesTheCommandAndEveryOption)
 {
     const std::string usage = CommandLine::Usage("brawlquasar");
     EXPECT_EQ(usage.rfind("Usage: brawlquasar [--no-keypad] [--computer[=LEVEL]]\n", 0), 0u)
         << usage;
     for (const char* option : {"--no-keypad", "--help", "--version", "7, 8, 9 and 0", "--computer",
-                               "easy, normal", "south, east, west and north are moves 1 to 4"})
+                               "easy, normal", "south, east, west and north are moves 1 to 4",
+                               "--network", "--host[=PORT]", "--join=ADDRESS[:PORT]", "47360"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
