@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/BoutView.h"
 #include "protocol/Reason.h"
 
 #include <cstdint>
@@ -10,8 +11,10 @@ namespace brawl {
 class GuestScreen {
 public:
     virtual ~GuestScreen() = default;
-    // The host gave us the seat: from now on the window shows the host's fight.
-    virtual void Welcomed() = 0;
+    // The host gave us the seat: returns the view that shows the host's fight from now on (the
+    // window, made now if it is not there yet), on which the session replays the host's calls.
+    // Comes again, from a new session, after each rejoin.
+    virtual BoutView& Welcomed() = 0;
     // Chooser `player` (1 or 2) shows the fighter in `row`, or nothing for -1.
     virtual void ShowChosen(std::int16_t player, std::int16_t row) = 0;
     // The host's player dismissed the open message box: close our copy, so that the

@@ -6,10 +6,9 @@
 
 namespace brawl {
 
-GuestSession::GuestSession(BoutView& view, GuestScreen& screen, Links& links, LinkId link,
-                           std::string program, std::string token, Millis now)
-    : view_(view),
-      screen_(screen),
+GuestSession::GuestSession(GuestScreen& screen, Links& links, LinkId link, std::string program,
+                           std::string token, Millis now)
+    : screen_(screen),
       links_(links),
       link_(link),
       program_(std::move(program)),
@@ -176,7 +175,7 @@ void GuestSession::Apply(const Message& message)
         token_ = message.text;
         state_ = State::Playing;
         received_ = 1;
-        screen_.Welcomed();
+        view_ = &screen_.Welcomed();
         return;
     }
     if (state_ != State::Playing || message.kind == MessageKind::Hello ||
@@ -197,39 +196,39 @@ void GuestSession::ApplyView(const Message& message)
     switch (message.kind) {
     case MessageKind::ShowMessage:
         boxOnScreen_ = true;
-        view_.ShowMessage(message.text);
+        view_->ShowMessage(message.text);
         boxOnScreen_ = false;
         break;
     case MessageKind::SetClockRunning:
-        view_.SetClockRunning(on);
+        view_->SetClockRunning(on);
         break;
     case MessageKind::SetChoosersEnabled:
-        view_.SetChoosersEnabled(on);
+        view_->SetChoosersEnabled(on);
         break;
     case MessageKind::SetStartEnabled:
         startSent_ = false;
-        view_.SetStartEnabled(on);
+        view_->SetStartEnabled(on);
         break;
     case MessageKind::SetStopEnabled:
-        view_.SetStopEnabled(on);
+        view_->SetStopEnabled(on);
         break;
     case MessageKind::ClearHistory:
-        view_.ClearHistory();
+        view_->ClearHistory();
         break;
     case MessageKind::AddHistory:
-        view_.AddHistory(message.text);
+        view_->AddHistory(message.text);
         break;
     case MessageKind::SetMoveCaption:
-        view_.SetMoveCaption(message.text);
+        view_->SetMoveCaption(message.text);
         break;
     case MessageKind::SetPointsPictures:
-        view_.SetPointsPictures(number(0), number(1), number(2), number(3));
+        view_->SetPointsPictures(number(0), number(1), number(2), number(3));
         break;
     case MessageKind::SetClockPictures:
-        view_.SetClockPictures(number(0), number(1), number(2));
+        view_->SetClockPictures(number(0), number(1), number(2));
         break;
     case MessageKind::SetTurnLight:
-        view_.SetTurnLight(number(0), static_cast<std::uint32_t>(message.numbers[1]));
+        view_->SetTurnLight(number(0), static_cast<std::uint32_t>(message.numbers[1]));
         break;
     case MessageKind::Chosen:
         screen_.ShowChosen(number(0), number(1));

@@ -37,10 +37,10 @@ public:
     };
 
     // Made once the link is open (authenticated and encrypted): sends Hello and Join, or Rejoin
-    // when `token` (from Token() of the session whose link dropped) is not empty. All three
-    // references outlive the session.
-    GuestSession(BoutView& view, GuestScreen& screen, Links& links, LinkId link,
-                 std::string program, std::string token, Millis now);
+    // when `token` (from Token() of the session whose link dropped) is not empty. Both
+    // references, and the view GuestScreen::Welcomed gives, outlive the session.
+    GuestSession(GuestScreen& screen, Links& links, LinkId link, std::string program,
+                 std::string token, Millis now);
 
     State Now() const;
     // The token that rejoins the seat after a drop; empty until Welcome.
@@ -67,7 +67,7 @@ private:
     void Send(const Message& message);
     void End(const Fault& why, bool tellHost);
 
-    BoutView& view_;
+    BoutView* view_ = nullptr;  // from Welcome on
     GuestScreen& screen_;
     Links& links_;
     LinkId link_;

@@ -105,17 +105,29 @@ public:
 // The guest's window beyond BoutView: each call one line.
 class GuestScreenRecorder final : public GuestScreen {
 public:
+    // `view` is the window the host's fight is shown on once welcomed.
+    explicit GuestScreenRecorder(BoutView& view)
+        : view_(view)
+    {}
+
     std::vector<std::string> events;
 
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 
-    void Welcomed() override { events.push_back("welcomed"); }
+    BoutView& Welcomed() override
+    {
+        events.push_back("welcomed");
+        return view_;
+    }
     void ShowChosen(std::int16_t player, std::int16_t row) override
     {
         events.push_back("chooser " + std::to_string(player) + ": " + std::to_string(row));
     }
     void CloseMessage() override { events.push_back("close message"); }
     void Ended(const Fault& why) override { events.push_back("ended " + Said(why)); }
+
+private:
+    BoutView& view_;
 };
 
 }  // namespace brawl

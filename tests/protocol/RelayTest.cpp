@@ -63,7 +63,7 @@ protected:
     HostWindow hostWindow{bout, hostView};
 
     RecordingBoutView guestView;
-    GuestScreenRecorder guestScreen;
+    GuestScreenRecorder guestScreen{guestView};
     LinkRecorder guestLinks;
     std::unique_ptr<GuestSession> guest;
     Millis now{0};
@@ -80,7 +80,7 @@ protected:
     void Connect(LinkId hostEnd, const std::string& token = {})
     {
         session.Open(hostEnd, now);
-        guest = std::make_unique<GuestSession>(guestView, guestScreen, guestLinks, GuestEnd,
+        guest = std::make_unique<GuestSession>(guestScreen, guestLinks, GuestEnd,
                                                "0.7.0.2", token, now);
         Pump(hostEnd);
     }
@@ -216,10 +216,10 @@ std::vector<std::uint8_t> Frames(const std::vector<Message>& messages)
 class GuestAlone : public testing::Test {
 protected:
     ModalView view;
-    GuestScreenRecorder screen;
+    GuestScreenRecorder screen{view};
     LinkRecorder links;
     Millis now{0};
-    GuestSession guest{view, screen, links, GuestEnd, "0.7.0.2", {}, now};
+    GuestSession guest{screen, links, GuestEnd, "0.7.0.2", {}, now};
 
     void Hear(const std::vector<Message>& messages) { guest.Receive(Frames(messages), now); }
     void Welcome()
@@ -291,8 +291,8 @@ TEST_F(GuestAlone, AHostThatBreaksTheProtocolIsLeftWithAReason)
     };
     for (const auto& c : cases) {
         LinkRecorder caseLinks;
-        GuestScreenRecorder caseScreen;
-        GuestSession alone{view, caseScreen, caseLinks, GuestEnd, "0.7.0.2", {}, now};
+        GuestScreenRecorder caseScreen{view};
+        GuestSession alone{caseScreen, caseLinks, GuestEnd, "0.7.0.2", {}, now};
         alone.Receive(Frames(c.hears), now);
         EXPECT_EQ(alone.Now(), GuestSession::State::Ended);
         EXPECT_TRUE(caseLinks.closed.contains(GuestEnd));
@@ -308,7 +308,7 @@ TEST_F(GuestAlone, TheHostsClosingEndsTheGameWithItsReasonAndUnreadableBytesEndI
     EXPECT_EQ(links.Take(GuestEnd), Lines{});  // nothing said back to a closed link
 
     LinkRecorder otherLinks;
-    GuestSession other{view, screen, otherLinks, GuestEnd, "0.7.0.2", {}, now};
+    GuestSession other{screen, otherLinks, GuestEnd, "0.7.0.2", {}, now};
     other.Receive(std::vector<std::uint8_t>{0, 1, 250}, now);
     EXPECT_EQ(screen.Take(), Lines{"ended UnknownMessage: message kind 250"});
 }

@@ -72,7 +72,7 @@ void ComputerTurns::Move()
         delay_.start(toTick + AfterTickMs);
         return;
     }
-    press_(PlayerKeys::Player2Move(computer_.Choose(FightState::Of(bout_, 2))));
+    press_(PlayerKeys::MoveKey(2, computer_.Choose(FightState::Of(bout_, 2))));
 }
 
 }  // namespace brawl

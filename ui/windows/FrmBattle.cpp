@@ -11,6 +11,7 @@
 #include "ui/screen/controls/Rectangle.h"
 #include "ui/screen/controls/Timer.h"
 #include "ui/screen/design/Twips.h"
+#include "ui/screen/desktop/MessageBox.h"
 #include "ui/screen/form/FormInstances.h"
 #include "ui/windows/ComputerTurns.h"
 #include "ui/windows/FrmProfile.h"
@@ -196,9 +197,18 @@ FrmBattle::FrmBattle()
 {}
 
 FrmBattle::FrmBattle(std::unique_ptr<RandomSource> random)
+    : FrmBattle(std::move(random), nullptr)
+{}
+
+FrmBattle::FrmBattle(NetworkSide& side)
+    : FrmBattle(std::make_unique<ClockRandomSource>(), &side)
+{}
+
+FrmBattle::FrmBattle(std::unique_ptr<RandomSource> random, NetworkSide* side)
     : Form(Design),
       random_(std::move(random)),
-      bout_(*this, *random_)
+      bout_(side != nullptr ? side->ViewOf(*this) : static_cast<BoutView&>(*this), *random_),
+      network_(side)
 {
     On("CmdStart", ControlEvent::Click, &FrmBattle::CmdStart_Click);
     On("CmdStop", ControlEvent::Click, &FrmBattle::CmdStop_Click);
@@ -211,9 +221,15 @@ FrmBattle::FrmBattle(std::unique_ptr<RandomSource> random)
             *this, *level, bout_, Control<Timer>("tmrGameClock"), [this] { return FightRuns(); },
             [this](std::int16_t keyCode) { bout_.KeyDown(keyCode); });
     }
+    if (network_ != nullptr)
+        network_->Attach(*this, bout_, *this);
 }
 
-FrmBattle::~FrmBattle() = default;
+FrmBattle::~FrmBattle()
+{
+    if (network_ != nullptr)
+        network_->Detach();
+}
 
 void FrmBattle::Form_Load()
 {
@@ -228,12 +244,115 @@ void FrmBattle::Form_Load()
 
 bool FrmBattle::Fighting() const
 {
-    return Control<Timer>("tmrGameClock").Enabled();
+    return clockRunning_;
+}
+
+void FrmBattle::ShowChosen(std::int16_t player, std::int16_t row)
+{
+    auto& chooser = Control<Chooser>(SideOf(player).chooser);
+    if (row < 0) {
+        chooser.setCurrentIndex(-1);
+        return;
+    }
+    const QString name = QString::fromStdString(bout_.Fighters(1, row));
+    if (chooser.Text() == name)
+        return;
+    chooser.setCurrentIndex(chooser.findText(name));
+    ShowChosenFighter(player);
+    if (!IsLocal(player))
+        Tell(QStringLiteral("Player %1 chose %2").arg(player).arg(name));
+}
+
+void FrmBattle::Press(std::int16_t keyCode)
+{
+    bout_.KeyDown(keyCode);
+}
+
+void FrmBattle::ClickStart()
+{
+    StartFight();
+}
+
+void FrmBattle::ClickStop()
+{
+    StopFight();
+}
+
+void FrmBattle::SetPaused(bool on)
+{
+    paused_ = on;
+    RunTimer();
+}
+
+void FrmBattle::CloseMessage()
+{
+    MessageBox::Dismiss();
+}
+
+void FrmBattle::Tell(const QString& news)
+{
+    Announce(news);
+}
+
+void FrmBattle::PlayPlayer2ByComputer(Level level)
+{
+    LeaveNetwork();
+    computer_ = new ComputerTurns(
+        *this, level, bout_, Control<Timer>("tmrGameClock"), [this] { return FightRuns(); },
+        [this](std::int16_t keyCode) { bout_.KeyDown(keyCode); });
+    if (FightRuns() && bout_.Turn == 2)
+        computer_->Answer();
+}
+
+void FrmBattle::LeaveNetwork()
+{
+    network_ = nullptr;
+    paused_ = false;
+    RunTimer();
+}
+
+bool FrmBattle::PlaysHere() const
+{
+    return network_ == nullptr || network_->LocalPlayer() == 1;
+}
+
+bool FrmBattle::IsLocal(std::int16_t player) const
+{
+    return network_ == nullptr || network_->LocalPlayer() == player;
+}
+
+void FrmBattle::RunTimer()
+{
+    Control<Timer>("tmrGameClock").SetEnabled(clockRunning_ && PlaysHere() && !paused_);
+}
+
+void FrmBattle::NetworkKeyDown(std::int16_t fightCode)
+{
+    // At either computer every move key is the local player's: the other player's keys are at
+    // the other computer.
+    const int move = PlayerKeys::MoveOf(fightCode);
+    if (move == 0)
+        return;
+    const std::int16_t turn = bout_.Turn;
+    const NetworkSide::Take take = network_->Moved(move);
+    if (take == NetworkSide::Take::Here)
+        bout_.KeyDown(PlayerKeys::MoveKey(network_->LocalPlayer(), move));
+    const bool moved =
+        take == NetworkSide::Take::Sent || (take == NetworkSide::Take::Here && turn != bout_.Turn);
+    if (!moved && !KeyRepeats()) {
+        Announce(paused_      ? QStringLiteral("The fight waits for the other player")
+                 : FightRuns() ? TurnInWords()
+                               : QStringLiteral("Choose fighters, then START"));
+    }
 }
 
 void FrmBattle::Form_KeyDown(std::int16_t keyCode)
 {
     const std::int16_t forFight = PlayerKeys::ForFight(keyCode);
+    if (network_ != nullptr) {
+        NetworkKeyDown(forFight);
+        return;
+    }
     const std::int16_t mover = PlayerKeys::MoverOf(forFight);
     const std::int16_t turn = bout_.Turn;
     // Player 2's keys are the computer's; a move of player 1 that gives it the turn is answered.
@@ -248,6 +367,16 @@ void FrmBattle::Form_KeyDown(std::int16_t keyCode)
 }
 
 void FrmBattle::CmdStart_Click()
+{
+    if (network_ != nullptr && network_->Started() != NetworkSide::Take::Here) {
+        // The host starts the fight; the keyboard goes where it goes when the fight starts here.
+        Control<List>("LstComments").setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    StartFight();
+}
+
+void FrmBattle::StartFight()
 {
     // The computer plays the fighter in chooser 2, and chooses one there when it is empty.
     if (computer_ != nullptr && ChosenName(2).empty()) {
@@ -266,6 +395,13 @@ void FrmBattle::CmdStart_Click()
 
 void FrmBattle::CmdStop_Click()
 {
+    if (network_ != nullptr && network_->Stopped() != NetworkSide::Take::Here)
+        return;
+    StopFight();
+}
+
+void FrmBattle::StopFight()
+{
     stopped_ = true;
     bout_.Stop();
 }
@@ -282,17 +418,29 @@ void FrmBattle::CmdProfile_Click()
 
 void FrmBattle::CmbChar01_Click()
 {
-    ShowChosenFighter(1);
+    ChooserClicked(1);
 }
 
 void FrmBattle::CmbChar02_Click()
 {
-    ShowChosenFighter(2);
+    ChooserClicked(2);
+}
+
+void FrmBattle::ChooserClicked(std::int16_t player)
+{
+    if (network_ != nullptr) {
+        const std::optional<std::int16_t> row = bout_.FindFighterRow(ChosenName(player));
+        // Only the local player's chooser is enabled, and it holds the fighters only.
+        if (!row || network_->Chose(*row) == NetworkSide::Take::Refused)
+            return;
+    }
+    ShowChosenFighter(player);
 }
 
 bool FrmBattle::FightRuns() const
 {
-    return IsLoaded() && clockRunning_ && !stopped_ && bout_.Points01 > 0 && bout_.Points02 > 0;
+    return IsLoaded() && clockRunning_ && !stopped_ && !paused_ && bout_.Points01 > 0 &&
+           bout_.Points02 > 0;
 }
 
 void FrmBattle::ShowChosenFighter(std::int16_t player)
@@ -323,18 +471,21 @@ void FrmBattle::ShowMessage(const std::string& text)
             ReadPoints(player, 0);
     }
     ShowMessageBox(text);
+    if (network_ != nullptr)
+        network_->BoxDismissed();
 }
 
 void FrmBattle::SetClockRunning(bool on)
 {
     clockRunning_ = on;
-    Control<Timer>("tmrGameClock").SetEnabled(on);
+    RunTimer();
 }
 
 void FrmBattle::SetChoosersEnabled(bool on)
 {
-    for (const Side& side : Sides)
-        Control<Chooser>(side.chooser).setEnabled(on);
+    // The other computer's chooser follows its player and cannot be changed here.
+    for (std::int16_t player = 1; player <= 2; ++player)
+        Control<Chooser>(SideOf(player).chooser).setEnabled(on && IsLocal(player));
 }
 
 void FrmBattle::SetStartEnabled(bool on)
@@ -411,18 +562,26 @@ void FrmBattle::SetTurnLight(std::int16_t player, std::uint32_t colour)
 
 void FrmBattle::DescribeTurn()
 {
+    SetReading(TurnReading, LightsInWords());
+}
+
+QString FrmBattle::LightsInWords() const
+{
     const auto lit = [this](const Side& side) {
         return Control<Rectangle>(side.light).FillColour() != QColor(Qt::black);
     };
     const bool lit1 = lit(Sides[0]);
     const bool lit2 = lit(Sides[1]);
-    SetReading(TurnReading, lit1 && lit2 ? QStringLiteral("Both players ready")
-                            : lit2       ? QStringLiteral("Player 2's turn")
-                                         : QStringLiteral("Player 1's turn"));
+    return lit1 && lit2 ? QStringLiteral("Both players ready")
+           : lit2       ? QStringLiteral("Player 2's turn")
+                        : QStringLiteral("Player 1's turn");
 }
 
 QString FrmBattle::TurnInWords() const
 {
+    // On the guest's computer the window's Bout does not play: the lights show the host's turn.
+    if (!PlaysHere())
+        return LightsInWords();
     return QStringLiteral("Player %1's turn").arg(bout_.Turn == 1 ? 1 : 2);
 }
 

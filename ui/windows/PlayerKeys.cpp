@@ -57,9 +57,22 @@ std::int16_t PlayerKeys::MoverOf(std::int16_t fightCode)
     return IsPlayer2Move(fightCode) ? 2 : 0;
 }
 
-std::int16_t PlayerKeys::Player2Move(int move)
+int PlayerKeys::MoveOf(std::int16_t fightCode)
 {
-    return static_cast<std::int16_t>(Player2FirstMove + move - 1);
+    switch (MoverOf(fightCode)) {
+    case 1:
+        return fightCode - Player1FirstMove + 1;
+    case 2:
+        return fightCode - Player2FirstMove + 1;
+    default:
+        return 0;
+    }
+}
+
+std::int16_t PlayerKeys::MoveKey(std::int16_t player, int move)
+{
+    const std::int16_t first = player == 1 ? Player1FirstMove : Player2FirstMove;
+    return static_cast<std::int16_t>(first + move - 1);
 }
 
 }  // namespace brawl

@@ -21,8 +21,10 @@ public:
     // The player whose move the fight reads `fightCode` as: 1 (49 to 52), 2 (97 to 100), or 0
     // for any other key.
     static std::int16_t MoverOf(std::int16_t fightCode);
-    // The code the fight reads as player 2's move `move` (1 to 4).
-    static std::int16_t Player2Move(int move);
+    // The move (1 to 4) `fightCode` is of whichever player, or 0 for any other key.
+    static int MoveOf(std::int16_t fightCode);
+    // The code the fight reads as `player`'s (1 or 2) move `move` (1 to 4).
+    static std::int16_t MoveKey(std::int16_t player, int move);
 };
 
 }  // namespace brawl

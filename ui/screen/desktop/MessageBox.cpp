@@ -123,6 +123,12 @@ bool MessageBox::IsOpen()
     return openCount > 0;
 }
 
+void MessageBox::Dismiss()
+{
+    if (QMessageBox* box = OpenBox())
+        box->accept();
+}
+
 void MessageBox::BringForward()
 {
     if (QMessageBox* box = OpenBox()) {

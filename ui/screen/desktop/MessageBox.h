@@ -28,6 +28,9 @@ public:
     static void Show(QWidget* owner, const std::string& utf8Text, const QString& spokenFirst = {});
     // True from the moment a message is presented until it is dismissed.
     static bool IsOpen();
+    // Closes the open box as its OK button would; does nothing while none is open. A test's
+    // presenter returns by itself.
+    static void Dismiss();
     // Raises the open box and gives it the keyboard, so that a player who tries to leave a
     // window it holds back sees what waits for an answer. Does nothing while none is open.
     static void BringForward();
