@@ -1,61 +1,12 @@
 #include "app/CommandLine.h"
 
+#include "protocol/JoinAddress.h"
 #include "protocol/Message.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace brawl {
 namespace {
-
-// The port in `text`, 1 to 65535 in decimal digits only, or std::nullopt.
-std::optional<std::uint16_t> PortIn(std::string_view text)
-{
-    unsigned port = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, port);
-    if (text.empty() || text.front() == '+' || error != std::errc() || stop != end || port == 0 ||
-        port > 0xFFFF)
-        return std::nullopt;
-    return static_cast<std::uint16_t>(port);
-}
-
-// ADDRESS[:PORT] of --join: a name, an IPv4 address, an IPv6 address alone or in brackets
-// ("[fe80::1%eth0]:47360"); an IPv6 address without brackets takes no port, since its own
-// colons would be read as one.
-std::optional<CommandLine::Network> JoinOf(std::string_view given, std::string& error)
-{
-    constexpr std::size_t none = std::string_view::npos;
-    std::string_view address = given;
-    std::optional<std::string_view> port;
-    if (given.starts_with('[')) {
-        const std::size_t close = given.find(']');
-        if (close == none || (close + 1 != given.size() && given[close + 1] != ':')) {
-            error = "unreadable address '" + std::string(given) + "'";
-            return std::nullopt;
-        }
-        address = given.substr(1, close - 1);
-        if (close + 1 != given.size())
-            port = given.substr(close + 2);
-    } else if (const std::size_t colon = given.find(':'); colon != none && colon == given.rfind(':')) {
-        address = given.substr(0, colon);
-        port = given.substr(colon + 1);
-    }
-    if (address.empty()) {
-        error = "--join needs the host's address: --join=ADDRESS[:PORT]";
-        return std::nullopt;
-    }
-    CommandLine::Network join{CommandLine::Network::Role::Join, std::string(address), DefaultPort};
-    if (port) {
-        const std::optional<std::uint16_t> number = PortIn(*port);
-        if (!number) {
-            error = "port '" + std::string(*port) + "' is not a number from 1 to 65535";
-            return std::nullopt;
-        }
-        join.port = *number;
-    }
-    return join;
-}
 
 // The network game `given` asks for, if it is one of the network options; when it is one but
 // cannot be read, std::nullopt with `error` saying why.
@@ -68,15 +19,22 @@ std::optional<CommandLine::Network> NetworkOf(std::string_view given, std::strin
         return CommandLine::Network{Role::Host, "", DefaultPort};
     if (constexpr std::string_view named = "--host="; given.starts_with(named)) {
         const std::string_view port = given.substr(named.size());
-        if (const std::optional<std::uint16_t> number = PortIn(port))
+        if (const std::optional<std::uint16_t> number = JoinAddress::PortIn(port))
             return CommandLine::Network{Role::Host, "", *number};
         error = "port '" + std::string(port) + "' is not a number from 1 to 65535";
         return std::nullopt;
     }
-    if (constexpr std::string_view named = "--join="; given.starts_with(named))
-        return JoinOf(given.substr(named.size()), error);
-    if (given == "--join")
+    if (given == "--join" || given == "--join=") {
         error = "--join needs the host's address: --join=ADDRESS[:PORT]";
+        return std::nullopt;
+    }
+    if (constexpr std::string_view named = "--join="; given.starts_with(named)) {
+        const std::optional<JoinAddress> join =
+            JoinAddress::Read(given.substr(named.size()), DefaultPort, error);
+        if (!join)
+            return std::nullopt;
+        return CommandLine::Network{Role::Join, join->address, join->port};
+    }
     return std::nullopt;
 }
 

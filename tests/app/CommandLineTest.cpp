@@ -111,7 +111,7 @@ TEST(CommandLine, ReadsANetworkGameAndRefusesOneItCannotPlay)
         {{"--join=pc:80x"}, std::nullopt, "port '80x' is not a number from 1 to 65535"},
         {{"--join"}, std::nullopt, "--join needs the host's address: --join=ADDRESS[:PORT]"},
         {{"--join="}, std::nullopt, "--join needs the host's address: --join=ADDRESS[:PORT]"},
-        {{"--join=:80"}, std::nullopt, "--join needs the host's address: --join=ADDRESS[:PORT]"},
+        {{"--join=:80"}, std::nullopt, "no address of the host"},
         {{"--join=[::1"}, std::nullopt, "unreadable address '[::1'"},
         {{"--join=[::1]80"}, std::nullopt, "unreadable address '[::1]80'"},
         {{"--host", "--join=pc"},
