@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 #include "brawl/Version.h"
+#include "ui/network/FrmNetwork.h"
+#include "ui/network/NetworkGames.h"
 #include "ui/pads/Pads.h"
 #include "ui/screen/access/ReaderNoise.h"
 #include "ui/screen/desktop/DisplayGuard.h"
@@ -55,20 +57,36 @@ int main(int argc, char** argv)
     }
     brawl::PlayerKeys::SetMainRowForPlayer2(line.noKeypad);
     brawl::ComputerTurns::SetLevel(line.computer);
+    if (line.network) {
+        using Role = brawl::CommandLine::Network::Role;
+        constexpr auto RoleOf = [](Role role) {
+            return role == Role::Host   ? brawl::FrmNetwork::Role::Host
+                   : role == Role::Join ? brawl::FrmNetwork::Role::Join
+                                        : brawl::FrmNetwork::Role::Choose;
+        };
+        brawl::FrmNetwork::SetRequest(RoleOf(line.network->role), line.network->address,
+                                      line.network->port);
+        brawl::frmSplash::SetNextWindow([] { brawl::FormInstances::Show<brawl::FrmNetwork>(); });
+    }
     // The toolkit sees no argument of the player's: they have all been read above.
     int toolkitArgc = 1;
     std::optional<brawl::DisplayGuard> guard(std::in_place, program);
     brawl::Application app(toolkitArgc, argv);
     guard.reset();
     brawl::ReaderNoise::Filter();
+    // The network games, when asked for: they end, and close their connections, before the
+    // toolkit does.
+    std::optional<brawl::NetworkGames> games;
+    if (line.network)
+        games.emplace(std::string(brawl::version::Text));
     brawl::FormInstances::Show<brawl::frmSplash>();
-    // Gamepads, read once one is connected. Against the computer every pad is player 1's;
-    // between two people the second pad is player 2's. The watch for them starts once the
+    // Gamepads, read once one is connected. Against the computer or over the network every pad
+    // is the local player's; between two people at one computer the second pad is player 2's. The watch for them starts once the
     // splash window has drawn, which it does not need, and lasts until the program ends.
     std::optional<brawl::Pads> pads;
     brawl::FirstPaint::Then([&pads, &program, &line] {
         pads.emplace(program);
-        pads->SetPlayer2IsComputer(line.computer.has_value());
+        pads->SetOnePlayerHere(line.computer.has_value() || line.network.has_value());
     });
     return brawl::EndProcess(brawl::Application::exec());
 }

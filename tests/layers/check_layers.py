@@ -11,7 +11,9 @@ out of the checkout and back in, #include_next, any file ending) changes the ver
 The layers, bottom up: data (the tables), battle (the rules), opponent (the computer player),
 protocol (the network game's messages and sessions), res (the pictures and fonts), ui/screen
 (screen services over Qt, itself in rooms: access, design, desktop, controls, form, program),
-ui/windows (the game's windows), ui/pads (gamepads as keyboards), app (program start);
+ui/windows (the game's windows), network (the sockets and encryption of a network game, loaded
+only when asked for), ui/network (the network window and the games that join the sockets to the
+sessions and the battle window), ui/pads (gamepads as keyboards), app (program start);
 res/generator, the program that draws the pictures, stands apart, and opponent/generator, the
 program that works out the hard computer's table of moves, stands on the computer player alone.
 A file may open headers of its own layer and of the layers below it; the rules, the computer
@@ -36,6 +38,7 @@ BUILDS_ON = {
     "opponent": {"battle"},
     "opponent/generator": {"opponent"},
     "protocol": {"battle"},
+    "network": {"protocol"},
     "res/generator": {"data"},
     "res": {"data"},
     # The screen services' rooms, bottom up; "ui/screen" itself is the library as a whole.
@@ -47,8 +50,9 @@ BUILDS_ON = {
     "ui/screen/program": {"ui/screen/form", "res", "brawl"},
     "ui/screen": {"ui/screen/program"},
     "ui/windows": {"ui/screen", "opponent", "battle", "res"},
+    "ui/network": {"ui/windows", "network", "protocol"},
     "ui/pads": {"ui/windows"},
-    "app": {"ui/pads", "ui/windows", "brawl"},
+    "app": {"ui/pads", "ui/network", "ui/windows", "brawl"},
     # The benchmarks time the rules and the whole program, and measure the computer against the
     # exact solution of the fight.
     "bench": {"app", "opponent/generator"},
@@ -80,7 +84,7 @@ TESTS = {
     "tests/slow/scale": {"ui/windows"},
     "tests/slow/monkey": {"ui/windows"},
     "tests/slow/valgrind": {"ui/windows"},
-    "tests/layout": {"ui/windows"},
+    "tests/layout": {"ui/windows", "ui/network"},
     "tests/app": {"app"},
     "tests/slow/e2e": {"app"},
 }

@@ -5,6 +5,7 @@
 // paints). The window's own line names it twice and gives its size. Lines and timers, which
 // have no rectangle, are left out. Usage: brawl_layout_dump OUTPUT
 #include "ui/screen/design/Placement.h"
+#include "ui/network/FrmNetwork.h"
 #include "ui/windows/FrmBattle.h"
 #include "ui/windows/FrmProfile.h"
 #include "ui/windows/frmSplash.h"
@@ -49,7 +50,8 @@ int main(int argc, char** argv)
     out << "# window control left top width height (pixels at scale 1, within the window)\n";
     for (const Window& window : {Window{"frmSplash", brawl::frmSplash::Layout()},
                                  Window{"FrmBattle", brawl::FrmBattle::Layout()},
-                                 Window{"FrmProfile", brawl::FrmProfile::Layout()}})
+                                 Window{"FrmProfile", brawl::FrmProfile::Layout()},
+                                 Window{"FrmNetwork", brawl::FrmNetwork::Layout()}})
         Dump(out, window);
     out.close();
     if (!out) {

@@ -43,9 +43,9 @@ Pads::~Pads()
     sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void Pads::SetPlayer2IsComputer(bool computer)
+void Pads::SetOnePlayerHere(bool one)
 {
-    computer_ = computer;
+    onePlayer_ = one;
 }
 
 bool Pads::Start()
@@ -117,7 +117,7 @@ void Pads::Connect(int deviceIndex)
         return;
     const char* serial = sdl_->GameControllerGetSerial(controller);
     const std::string identity = std::string(guid.data()) + '/' + (serial != nullptr ? serial : "");
-    const int player = seats_.Connect(id, identity, computer_ ? 1 : 2);
+    const int player = seats_.Connect(id, identity, onePlayer_ ? 1 : 2);
     if (player == 0) {
         sdl_->GameControllerClose(controller);
         return;

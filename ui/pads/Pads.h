@@ -43,9 +43,10 @@ public:
     explicit Pads(std::string program);
     ~Pads() override;
 
-    // Whether the computer plays player 2: then every pad plays for player 1. Applies to pads
-    // connected from then on.
-    void SetPlayer2IsComputer(bool computer);
+    // Whether one player plays at this computer (against the computer, or against a player at
+    // another computer): then every pad plays for that player, with player 1's keys, which the
+    // battle window gives the local player. Applies to pads connected from then on.
+    void SetOnePlayerHere(bool one);
     // The system announced input devices that came or went, `joystick` whether one of them is
     // a joystick: reads SDL, which then reports pads connected and unplugged. The first call
     // with a joystick starts SDL's game-controller part alone: no video, no audio, no window and
@@ -80,7 +81,7 @@ private:
     static void Act(int player, const PadButton& row);
 
     std::string program_;
-    bool computer_ = false;
+    bool onePlayer_ = false;
     bool tried_ = false;               // Start has run
     const SdlLibrary* sdl_ = nullptr;  // SDL, once it has started
     std::unique_ptr<DeviceMonitor> monitor_;

@@ -67,6 +67,13 @@ constexpr FormDesign Design{.caption = "",
                             .accessibleDescription = "Press any key to go on.",
                             .controls = Controls};
 
+// The window that comes after the splash, when not the battle window.
+std::function<void()>& NextWindow()
+{
+    static std::function<void()> show;
+    return show;
+}
+
 }  // namespace
 
 const FormDesign& frmSplash::Layout()
@@ -93,23 +100,31 @@ void frmSplash::Form_Load()
 
 void frmSplash::Form_Click()
 {
-    OpenBattle();
+    OpenNext();
 }
 
 void frmSplash::Form_KeyPress(char16_t)
 {
-    OpenBattle();
+    OpenNext();
 }
 
 void frmSplash::Frame1_Click()
 {
-    OpenBattle();
+    OpenNext();
 }
 
-void frmSplash::OpenBattle()
+void frmSplash::SetNextWindow(std::function<void()> show)
+{
+    NextWindow() = std::move(show);
+}
+
+void frmSplash::OpenNext()
 {
     Unload();
-    FormInstances::Show<FrmBattle>();
+    if (NextWindow())
+        NextWindow()();
+    else
+        FormInstances::Show<FrmBattle>();
 }
 
 }  // namespace brawl

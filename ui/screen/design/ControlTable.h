@@ -21,7 +21,8 @@ enum class ControlKind {
     Line,  // left, top is one end and width, height hold the other end's x, y (twips)
     Frame,
     Option,
-    Timer,  // interval in milliseconds; runs unless Disabled
+    Timer,    // interval in milliseconds; runs unless Disabled
+    TextBox,  // one line the user types, its caption the first text; a QLineEdit
     Count,  // the number of kinds above; not a kind of control
 };
 
@@ -62,7 +63,8 @@ inline constexpr std::uint32_t Decorative = 1u << 7;     // kept out of what scr
 
 // Colours by kind: label text in `fore` on whatever lies behind it; option and frame text in
 // `fore` on `back`; button face in `back`; chooser and list text in `fore` on `back`; rectangle
-// border in `fore`, fill in `back` (with flag::Filled); line in `fore`.
+// border in `fore`, fill in `back` (with flag::Filled); line in `fore`; text box text in `fore`
+// on `back`.
 struct ControlRow {
     const char* name;
     ControlKind kind;

@@ -15,6 +15,7 @@
 #include "ui/screen/design/Twips.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -228,6 +229,20 @@ QObject* BuildTimer(const Blueprint& b)
     return timer;
 }
 
+QObject* BuildTextBox(const Blueprint& b)
+{
+    auto* box = new QLineEdit(b.caption, &b.parent);
+    box->setFont(b.font);
+    box->setGeometry(b.box);
+    QPalette palette = box->palette();
+    if (b.row.back != DefaultColour)
+        palette.setColor(QPalette::Base, b.back);
+    if (b.row.fore != DefaultColour)
+        palette.setColor(QPalette::Text, b.fore);
+    box->setPalette(palette);
+    return box;
+}
+
 // The builder of each kind of control, in the order of ControlKind: one row for every kind,
 // each at its kind's index, or the build fails.
 struct KindBuilder {
@@ -245,6 +260,7 @@ constexpr auto Builders = std::to_array<KindBuilder>({
     {ControlKind::Frame, BuildFrame},
     {ControlKind::Option, BuildOption},
     {ControlKind::Timer, BuildTimer},
+    {ControlKind::TextBox, BuildTextBox},
 });
 static_assert(Builders.size() == ControlKindCount, "Builders has one row for each kind of control");
 static_assert(std::ranges::all_of(Builders,

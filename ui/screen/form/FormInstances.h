@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <type_traits>
+#include <utility>
 
 // The one instance of each window class. A window is built on first use and lives until it is
 // unloaded; the next request after that builds it afresh, so its Form_Load runs again.
@@ -47,6 +48,21 @@ T& Show()
     T& form = Load<T>();
     form.Show();
     return form;
+}
+
+// Shows the loaded instance of T, or first builds one from `arguments` (a window made for one
+// purpose, as a side of a network game) and loads it.
+template <class T, class... Arguments>
+T& Open(Arguments&&... arguments)
+{
+    T* form = Loaded<T>();
+    if (form == nullptr) {
+        form = new T(std::forward<Arguments>(arguments)...);
+        Slot<T>() = form;
+    }
+    form->Load();
+    form->Show();
+    return *form;
 }
 
 }  // namespace brawl::FormInstances

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/screen/form/Form.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+namespace brawl {
+
+class GuestGame;
+class HostGame;
+
+// The network window: a player hosts a game here (the window then shows the join code, this
+// computer's addresses and port, and "Waiting for a player…") or joins one (the player types or
+// pastes the host's address and the code). It stays beside the battle window and shows the
+// network's news as they come: the other player joined, left, came back, a wrong code was tried;
+// after the guest is gone for good the host's player chooses between finishing against the
+// computer and ending the fight. Everything can be done by keyboard, pad and screen reader: in
+// the code field the arrow keys up and down (a pad's d-pad) run the character before the cursor
+// through the code's letters and digits, and Space adds one, so a pad can enter a code too.
+class FrmNetwork : public Form {
+public:
+    // What the player asked for at the start: to choose, to host on `port` or to join
+    // `address` at `port`. Windows made afterwards begin there.
+    enum class Role {
+        Choose,
+        Host,
+        Join
+    };
+    static void SetRequest(Role role, std::string address, std::uint16_t port);
+
+    FrmNetwork();
+    // The design and control table the window is built from, for tools that must know where
+    // its controls lie (see Placement).
+    static const FormDesign& Layout();
+
+    // "7 K Q - M 4 D": a code as a screen reader is to spell it.
+    static QString Spelled(const QString& code);
+
+private:
+    void Form_Load() override;
+    void Form_KeyDown(std::int16_t keyCode) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void CmdHost_Click();
+    void CmdJoin_Click();
+    void CmdConnect_Click();
+    void CmdComputer_Click();
+    void CmdEnd_Click();
+
+    // Shows the controls of one page: choosing, hosting or joining.
+    void ShowPage(Role page);
+    // Starts hosting on `port`; says why on the window when it cannot.
+    void StartHosting(std::uint16_t port);
+    void ShowCode(const QString& code);
+    // A line of news: the status line shows it, the news list keeps it, screen readers say it.
+    void News(const QString& text);
+    // Runs the code field's character before the cursor `steps` letters on, or adds one.
+    void SpinCode(int steps);
+
+    std::uint16_t port_;
+    QPointer<HostGame> host_;
+    QPointer<GuestGame> guest_;
+};
+
+}  // namespace brawl

@@ -1,0 +1,268 @@
+#include "ui/network/HostGame.h"
+
+#include "opponent/Level.h"
+#include "protocol/Message.h"
+#include "ui/network/FaultWords.h"
+#include "ui/screen/desktop/MessageBox.h"
+#include "ui/screen/form/FormInstances.h"
+#include "ui/windows/FrmBattle.h"
+
+#include <utility>
+
+namespace brawl {
+
+HostGame::HostGame(const NetworkModule& module, const std::string& program)
+    : link_(module.MakeHost(*this, program)),
+      session_(std::make_unique<HostSession>(*link_, static_cast<HostEvents&>(*this), program,
+                                             module.SecretBytes(TokenBytes))),
+      start_(std::chrono::steady_clock::now())
+{
+    tick_.setInterval(static_cast<int>(KeepAlive::TickEvery.count()));
+    connect(&tick_, &QTimer::timeout, this, [this] { session_->Tick(Now()); });
+}
+
+HostGame::~HostGame()
+{
+    if (window_ != nullptr)
+        window_->LeaveNetwork();
+    if (session_->Now() != HostSession::State::Closed)
+        session_->End();
+}
+
+bool HostGame::Listen(std::uint16_t port, std::string& error)
+{
+    if (!link_->Listen(port, error))
+        return false;
+    tick_.start();
+    return true;
+}
+
+std::uint16_t HostGame::Port() const
+{
+    return link_->Port();
+}
+
+QString HostGame::Code() const
+{
+    return QString::fromStdString(link_->Code());
+}
+
+std::vector<std::string> HostGame::Addresses() const
+{
+    return link_->Addresses();
+}
+
+bool HostGame::SeatFree() const
+{
+    return session_->Now() == HostSession::State::Waiting;
+}
+
+void HostGame::FinishAgainstComputer()
+{
+    if (window_ == nullptr)
+        return;
+    FrmBattle& window = *window_;
+    Detach();
+    window.PlayPlayer2ByComputer(Level::Normal);
+    Tell(QStringLiteral("The computer plays player 2 from here"));
+}
+
+void HostGame::EndFight()
+{
+    if (window_ == nullptr)
+        return;
+    FrmBattle& window = *window_;
+    Detach();
+    if (window.Fighting())
+        window.ClickStop();
+}
+
+std::int16_t HostGame::LocalPlayer() const
+{
+    return 1;
+}
+
+BoutView& HostGame::ViewOf(BoutView& window)
+{
+    relay_ = std::make_unique<RelayView>(window, *session_);
+    return *relay_;
+}
+
+void HostGame::Attach(FrmBattle& window, const Bout& bout, BoutView&)
+{
+    window_ = &window;
+    session_->Watch(&bout);
+}
+
+void HostGame::Detach()
+{
+    if (window_ == nullptr)
+        return;
+    FrmBattle* window = window_;
+    window_ = nullptr;
+    held_.clear();
+    window->LeaveNetwork();
+    session_->Watch(nullptr);
+    session_->End();
+    tick_.stop();
+    Tell(QStringLiteral("The network game has ended"));
+    emit Ended();
+}
+
+NetworkSide::Take HostGame::Chose(std::int16_t row)
+{
+    if (Paused())
+        return Take::Refused;
+    session_->HostChose(row);
+    return Take::Here;
+}
+
+NetworkSide::Take HostGame::Moved(int)
+{
+    return Paused() ? Take::Refused : Take::Here;
+}
+
+NetworkSide::Take HostGame::Started()
+{
+    return Paused() ? Take::Refused : Take::Here;
+}
+
+NetworkSide::Take HostGame::Stopped()
+{
+    return Paused() ? Take::Refused : Take::Here;
+}
+
+void HostGame::BoxDismissed()
+{
+    while (!held_.empty() && !MessageBox::IsOpen()) {
+        auto action = std::move(held_.front());
+        held_.pop_front();
+        OnWindow(std::move(action));
+    }
+}
+
+void HostGame::Opened(LinkId link)
+{
+    session_->Open(link, Now());
+}
+
+void HostGame::Received(LinkId link, std::span<const std::uint8_t> bytes)
+{
+    session_->Receive(link, bytes, Now());
+}
+
+void HostGame::Closed(LinkId link)
+{
+    session_->Closed(link, Now());
+}
+
+void HostGame::TurnedAway(const Fault& why)
+{
+    Tell(QStringLiteral("A connection was turned away: ") + FaultWords(why));
+}
+
+void HostGame::CodeChanged(const std::string& code)
+{
+    const QString shown = QString::fromStdString(code);
+    Tell(QStringLiteral("Too many wrong join codes were tried: the new join code is ") + shown);
+    emit CodeReplaced(shown);
+}
+
+void HostGame::GuestChose(std::int16_t row)
+{
+    OnWindow([row](FrmBattle& window) { window.ShowChosen(2, row); });
+}
+
+void HostGame::GuestPressed(std::int16_t keyCode)
+{
+    OnWindow([keyCode](FrmBattle& window) { window.Press(keyCode); });
+}
+
+void HostGame::GuestStarted()
+{
+    OnWindow([](FrmBattle& window) { window.ClickStart(); });
+}
+
+void HostGame::GuestStopped()
+{
+    OnWindow([](FrmBattle& window) { window.ClickStop(); });
+}
+
+void HostGame::GuestJoined()
+{
+    Tell(QStringLiteral("Player 2 joined"));
+    // The battle window opens from the event loop, outside the socket's callback.
+    MessageBox::RunFromEventLoop(*this, [this] {
+        if (session_->Now() != HostSession::State::Playing || window_ != nullptr)
+            return;
+        // A battle window of an earlier game gives way to this game's.
+        if (FrmBattle* earlier = FormInstances::Loaded<FrmBattle>())
+            earlier->Unload();
+        FormInstances::Open<FrmBattle>(static_cast<NetworkSide&>(*this));
+    });
+}
+
+void HostGame::GuestDropped()
+{
+    if (window_ != nullptr)
+        window_->SetPaused(true);
+    Tell(QStringLiteral("Player 2 lost the connection: the fight waits up to %1 seconds for them")
+             .arg(std::chrono::duration_cast<std::chrono::seconds>(HostSession::RejoinWindow)
+                      .count()));
+}
+
+void HostGame::GuestBack()
+{
+    if (window_ != nullptr)
+        window_->SetPaused(false);
+    Tell(QStringLiteral("Player 2 is back: the fight goes on"));
+}
+
+void HostGame::GuestGone(const Fault& why)
+{
+    gone_ = true;
+    if (window_ != nullptr)
+        window_->SetPaused(true);
+    Tell(QStringLiteral("Player 2 is gone: ") + FaultWords(why));
+    MessageBox::RunFromEventLoop(*this, [this] { emit GuestLeft(); });
+}
+
+void HostGame::Refused(const Fault& why)
+{
+    Tell(QStringLiteral("A connection was refused: ") + FaultWords(why));
+}
+
+void HostGame::OnWindow(std::function<void(FrmBattle&)> action)
+{
+    MessageBox::RunFromEventLoop(*this, [this, action = std::move(action)]() mutable {
+        if (window_ == nullptr)
+            return;
+        // Nothing reaches the Bout while a box is open: the choice waits for its dismissal.
+        if (MessageBox::IsOpen()) {
+            held_.push_back(std::move(action));
+            return;
+        }
+        action(*window_);
+    });
+}
+
+void HostGame::Tell(const QString& text)
+{
+    if (window_ != nullptr)
+        window_->Tell(text);
+    emit News(text);
+}
+
+HostSession::Millis HostGame::Now() const
+{
+    return std::chrono::duration_cast<HostSession::Millis>(std::chrono::steady_clock::now() -
+                                                           start_);
+}
+
+bool HostGame::Paused() const
+{
+    const HostSession::State state = session_->Now();
+    return gone_ || state == HostSession::State::Paused;
+}
+
+}  // namespace brawl

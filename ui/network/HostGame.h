@@ -1,0 +1,108 @@
+#pragma once
+
+#include "network/NetworkModule.h"
+#include "protocol/HostEvents.h"
+#include "protocol/HostSession.h"
+#include "protocol/RelayView.h"
+#include "ui/windows/NetworkSide.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brawl {
+
+class FrmBattle;
+
+// A game hosted at this computer: its listening socket, the host's session and, once the guest
+// has the seat, the host's side of the battle window (player 1 here), which it opens then. The guest's checked choices
+// reach the window from the event loop, and wait while a message box is open; a lost guest
+// pauses the fight until it comes back or the rejoin time is over, and then the host's player
+// chooses between the computer and the end of the fight. What happens is told as News, in words
+// for the network window and screen readers.
+class HostGame final : public QObject,
+                       public NetworkSide,
+                       private HostLinkEvents,
+                       private HostEvents {
+    Q_OBJECT
+public:
+    // `program` is the program's version text.
+    HostGame(const NetworkModule& module, const std::string& program);
+    ~HostGame() override;
+
+    // Listens on `port`; false with `error` in words when it cannot.
+    bool Listen(std::uint16_t port, std::string& error);
+    std::uint16_t Port() const;
+    QString Code() const;
+    std::vector<std::string> Addresses() const;
+    // Whether the seat is still free (for publishing the game).
+    bool SeatFree() const;
+
+    // After GuestLeft: the computer plays player 2 at the normal level, or the fight ends now.
+    void FinishAgainstComputer();
+    void EndFight();
+
+    std::int16_t LocalPlayer() const override;
+    BoutView& ViewOf(BoutView& window) override;
+    void Attach(FrmBattle& window, const Bout& bout, BoutView& view) override;
+    void Detach() override;
+    Take Chose(std::int16_t row) override;
+    Take Moved(int move) override;
+    Take Started() override;
+    Take Stopped() override;
+    void BoxDismissed() override;
+
+signals:
+    // Something the players should know, in a sentence.
+    void News(const QString& text);
+    // The join code changed after wrong guesses.
+    void CodeReplaced(const QString& code);
+    // The guest will not come back: the host's player chooses what becomes of the fight.
+    void GuestLeft();
+    // The game is over for the network: the battle window closed or the fight was ended.
+    void Ended();
+
+private:
+    // HostLinkEvents, from the sockets' callbacks.
+    void Opened(LinkId link) override;
+    void Received(LinkId link, std::span<const std::uint8_t> bytes) override;
+    void Closed(LinkId link) override;
+    void TurnedAway(const Fault& why) override;
+    void CodeChanged(const std::string& code) override;
+    // HostEvents, from within the session's calls.
+    void GuestChose(std::int16_t row) override;
+    void GuestPressed(std::int16_t keyCode) override;
+    void GuestStarted() override;
+    void GuestStopped() override;
+    void GuestJoined() override;
+    void GuestDropped() override;
+    void GuestBack() override;
+    void GuestGone(const Fault& why) override;
+    void Refused(const Fault& why) override;
+
+    // Runs `action` on the window from the event loop, once no message box is open.
+    void OnWindow(std::function<void(FrmBattle&)> action);
+    void Tell(const QString& text);
+    HostSession::Millis Now() const;
+    bool Paused() const;
+
+    std::unique_ptr<HostLink> link_;
+    std::unique_ptr<HostSession> session_;
+    std::unique_ptr<RelayView> relay_;
+    QPointer<FrmBattle> window_;
+    std::deque<std::function<void(FrmBattle&)>> held_;  // while a box is open
+    QTimer tick_;
+    std::chrono::steady_clock::time_point start_;
+    bool gone_ = false;  // the guest will not come back
+};
+
+}  // namespace brawl
