@@ -168,12 +168,23 @@ void Connection::Refuse(const Fault& why)
 
 void Connection::End()
 {
-    if (phase_ == Phase::Ended) {
-        return;
+    if (phase_ != Phase::Ended) {
+        Shut(false);
     }
+}
+
+void Connection::Shut(bool abort)
+{
     phase_ = Phase::Ended;
     deadline_.stop();
+    // First of all, so that the socket's own signals from here on (an abort's among them) no
+    // longer reach the connection.
     disconnect(socket_, nullptr, this, nullptr);
+    if (abort) {
+        socket_->abort();
+        deleteLater();
+        return;
+    }
     connect(socket_, &QAbstractSocket::disconnected, this, &QObject::deleteLater);
     QTimer::singleShot(Linger, this, [this] {
         socket_->abort();
@@ -222,8 +233,7 @@ void Connection::Fail(const Fault& why)
     if (phase_ == Phase::Clear && socket_->state() == QAbstractSocket::ConnectedState) {
         Refuse(why);
     } else {
-        socket_->abort();
-        End();
+        Shut(true);
     }
     emit ended(why);
 }

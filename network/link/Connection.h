@@ -79,6 +79,8 @@ private:
 
     void ReadClear();
     void Fail(const Fault& why);
+    // Ends the connection: at once when `abort`, else once what was written has gone out.
+    void Shut(bool abort);
     void SocketEnded();
 
     Role role_;
