@@ -158,6 +158,10 @@ void GuestSession::Apply(const Message& message)
     if (message.kind == MessageKind::Alive) {
         return;
     }
+    if (rule.sender == Sender::Handshake) {
+        End({Reason::OutOfPlace, std::string(rule.name) + " after the link opened"}, true);
+        return;
+    }
     if (rule.sender == Sender::Guest) {
         End({Reason::NotYours, std::string(rule.name) + " is the guest's to send"}, true);
         return;

@@ -168,6 +168,10 @@ void HostSession::Handle(LinkId id, const Message& message)
         }
         return;
     }
+    if (RuleOf(message.kind).sender == Sender::Handshake) {
+        Reject(id, {Reason::OutOfPlace, NameOf(message) + " after the link opened"});
+        return;
+    }
     if (RuleOf(message.kind).sender == Sender::Host) {
         Reject(id, {Reason::NotYours, NameOf(message) + " is the host's to send"});
         return;

@@ -24,6 +24,10 @@ constexpr FieldRule Player = Number(FieldType::Uint8, 1, 2);
 constexpr FieldRule Picture = Number(FieldType::Uint8, 1, 10);
 constexpr FieldRule Seen = Number(FieldType::Uint32, 0, SeenMax);
 constexpr FieldRule Token{FieldType::Token, 0, TokenBytes};
+constexpr FieldRule Key(std::size_t bytes)
+{
+    return {FieldType::Key, static_cast<std::int64_t>(bytes), static_cast<std::int64_t>(bytes)};
+}
 
 // clang-format off
 constexpr MessageRule Rules[] = {
@@ -32,6 +36,9 @@ constexpr MessageRule Rules[] = {
     {MessageKind::Closing, "Closing", Sender::Either, 2,
      {Number(FieldType::Uint8, 1, LastReason), Text(MaxDetailText)}},
     {MessageKind::Alive, "Alive", Sender::Either, 0, {}},
+    {MessageKind::KeyOffer, "KeyOffer", Sender::Handshake, 1, {Key(KeySaltBytes + KeyValueBytes)}},
+    {MessageKind::KeyAnswer, "KeyAnswer", Sender::Handshake, 1, {Key(KeyValueBytes)}},
+    {MessageKind::Ready, "Ready", Sender::Handshake, 0, {}},
     {MessageKind::Join, "Join", Sender::Guest, 0, {}},
     {MessageKind::Rejoin, "Rejoin", Sender::Guest, 1, {Token}},
     {MessageKind::Choose, "Choose", Sender::Guest, 2, {Seen, Number(FieldType::Int16, 0, LastRow)}},

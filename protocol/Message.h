@@ -10,7 +10,8 @@ namespace brawl {
 // The messages of a network game, one per frame. The host plays the fight and tells the guest
 // everything its window shows; the guest (always player 2) sends only its own choices. Each kind
 // has a fixed list of fields (MessageRule): up to four whole numbers, each with the range it may
-// take, and at most one text (UTF-8, with a byte limit) or rejoin token (TokenBytes raw bytes).
+// take, and at most one text (UTF-8, with a byte limit), rejoin token (TokenBytes raw bytes) or
+// key bytes (raw bytes, a count within limits).
 // Every guest choice carries `seen`, the number of messages the guest had received from the host
 // on this link when it made it: the host excuses a choice that crossed a change of the game on
 // the way, and turns away one made with the change in view.
@@ -19,6 +20,10 @@ namespace brawl {
 //   either: Hello {protocol, program version text}   first message each way
 //           Closing {reason, detail text}             the last message before closing a link
 //           Alive {}                                  keep-alive when nothing else was sent
+//   the connection's own, in the clear before a link opens (a session takes none of them):
+//     host: KeyOffer {key bytes: salt, then B}        the join code's key exchange, opening
+//     guest: KeyAnswer {key bytes: A}                 its answer
+//     host: Ready {}                                  encryption starts after this frame
 //   guest:  Join {}                                   take the free seat
 //           Rejoin {token}                            come back to the seat after a drop
 //           Choose {seen, row 0..19}                  choose player 2's fighter
@@ -34,6 +39,9 @@ enum class MessageKind : std::uint8_t {
     Hello = 1,
     Closing = 2,
     Alive = 3,
+    KeyOffer = 4,
+    KeyAnswer = 5,
+    Ready = 6,
     Join = 10,
     Rejoin = 11,
     Choose = 12,
@@ -60,18 +68,21 @@ enum class MessageKind : std::uint8_t {
 enum class Sender : std::uint8_t {
     Either,
     Guest,
-    Host
+    Host,
+    Handshake  // the connection's own steps before the link opens: out of place in a session
 };
 
 // How a field lies on the wire: integers big-endian, Int16 as two's complement; a Text is a
-// 16-bit byte count and that many bytes of UTF-8; a Token is TokenBytes bytes of any value.
+// 16-bit byte count and that many bytes of UTF-8; a Token is TokenBytes bytes of any value; Key
+// bytes are a 16-bit byte count, from `lowest` to `highest`, and that many bytes of any value.
 enum class FieldType : std::uint8_t {
     Uint8,
     Int16,
     Uint16,
     Uint32,
     Text,
-    Token
+    Token,
+    Key
 };
 
 // One field and the values it may take: a number from `lowest` to `highest`, or a text of at
@@ -109,6 +120,10 @@ inline constexpr std::size_t MaxViewText = 512;     // a message box, history li
 inline constexpr std::size_t MaxVersionText = 64;
 inline constexpr std::size_t MaxDetailText = 256;
 inline constexpr std::size_t TokenBytes = 16;
+// The join code's key exchange: the salt, and the public values A and B, each as many bytes as
+// the group's modulus (2048 bits), leading zeros kept.
+inline constexpr std::size_t KeySaltBytes = 16;
+inline constexpr std::size_t KeyValueBytes = 256;
 
 // The rule of the message kind with wire number `kind`, or nullptr for an unknown kind.
 const MessageRule* RuleOf(std::uint8_t kind);

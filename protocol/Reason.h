@@ -23,8 +23,13 @@ enum class Reason : std::uint8_t {
     LinkLost,         // the connection broke
     Left,             // the other side ended the game or left it
     Replaced,         // the guest came back on a new connection
+    WrongCode,        // the join code did not match, or changed while the guest was joining
+    Unreachable,      // the host was not found, refused the connection or did not answer
+    Busy,             // too many connections were joining at once
+    TooSlow,          // a step of joining did not finish in time; the detail names the step
+    NoEncryption,     // this computer's TLS library is missing or cannot do what joining needs
 };
-inline constexpr std::uint8_t LastReason = static_cast<std::uint8_t>(Reason::Replaced);
+inline constexpr std::uint8_t LastReason = static_cast<std::uint8_t>(Reason::NoEncryption);
 
 // The detail of a version mismatch, naming both sides' protocol and program versions.
 std::string MismatchDetail(std::int64_t hostProtocol, const std::string& hostProgram,

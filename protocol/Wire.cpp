@@ -14,6 +14,7 @@ constexpr std::size_t WidthOf(FieldType type)
     case FieldType::Int16:
     case FieldType::Uint16:
     case FieldType::Text:  // its byte count
+    case FieldType::Key:
         return 2;
     case FieldType::Uint32:
         return 4;
@@ -115,6 +116,20 @@ bool IsUtf8(std::span<const std::uint8_t> text)
     return true;
 }
 
+// Whether `bytes` may be the text, token or key bytes of a field of rule `want`.
+bool Fits(const FieldRule& want, std::span<const std::uint8_t> bytes)
+{
+    switch (want.type) {
+    case FieldType::Token:
+        return bytes.size() == TokenBytes;
+    case FieldType::Key:
+        return static_cast<std::int64_t>(bytes.size()) >= want.lowest &&
+               static_cast<std::int64_t>(bytes.size()) <= want.highest;
+    default:
+        return bytes.size() <= static_cast<std::size_t>(want.highest) && IsUtf8(bytes);
+    }
+}
+
 }  // namespace
 
 std::string CutUtf8(const std::string& text, std::size_t bytes)
@@ -135,16 +150,13 @@ std::vector<std::uint8_t> EncodeFrame(const Message& message)
     std::size_t number = 0;
     for (std::size_t field = 0; field < rule.fieldCount; ++field) {
         const FieldRule& want = rule.fields[field];
-        if (want.type == FieldType::Text || want.type == FieldType::Token) {
+        if (want.type == FieldType::Text || want.type == FieldType::Token ||
+            want.type == FieldType::Key) {
             const auto bytes = Bytes(message.text);
-            const bool fits =
-                want.type == FieldType::Token
-                    ? bytes.size() == TokenBytes
-                    : bytes.size() <= static_cast<std::size_t>(want.highest) && IsUtf8(bytes);
-            if (!fits) {
+            if (!Fits(want, bytes)) {
                 throw std::invalid_argument(FieldName(rule, field) + ": text breaks its rule");
             }
-            if (want.type == FieldType::Text) {
+            if (want.type != FieldType::Token) {
                 Put(frame, bytes.size(), 2);
             }
             frame.insert(frame.end(), bytes.begin(), bytes.end());
@@ -187,17 +199,19 @@ std::variant<Message, Fault> DecodePayload(std::span<const std::uint8_t> payload
             continue;
         }
         const std::uint64_t raw = in.Unsigned(width);
-        if (want.type == FieldType::Text) {
-            if (raw > static_cast<std::uint64_t>(want.highest)) {
-                return Fault{Reason::OutOfRange, FieldName(*rule, field) + " of " +
-                                                     std::to_string(raw) + " bytes, at most " +
-                                                     std::to_string(want.highest)};
+        if (want.type == FieldType::Text || want.type == FieldType::Key) {
+            if (raw < static_cast<std::uint64_t>(want.lowest) ||
+                raw > static_cast<std::uint64_t>(want.highest)) {
+                return Fault{Reason::OutOfRange,
+                             FieldName(*rule, field) + " of " + std::to_string(raw) +
+                                 " bytes, not " + std::to_string(want.lowest) + " to " +
+                                 std::to_string(want.highest)};
             }
             if (!in.Has(raw)) {
                 return Fault{Reason::Malformed, FieldName(*rule, field) + " cut short"};
             }
             const auto text = in.Take(raw);
-            if (!IsUtf8(text)) {
+            if (want.type == FieldType::Text && !IsUtf8(text)) {
                 return Fault{Reason::Malformed, FieldName(*rule, field) + " is not UTF-8"};
             }
             message.text.assign(text.begin(), text.end());

@@ -11,7 +11,9 @@ namespace brawl {
 
 // What a host's or guest's connections tell the game, always from the event loop (a socket's
 // callback): the caller must not run a modal loop inside these calls, and hands anything that
-// may open a message box to the event loop (MessageBox::RunFromEventLoop).
+// may open a message box to the event loop (MessageBox::RunFromEventLoop). Nor may it destroy the
+// link that calls: the socket is still inside its own callback; leave that to the event loop
+// too (a queued call, deleteLater of the object that owns the link).
 class LinkEvents {
 public:
     virtual ~LinkEvents() = default;

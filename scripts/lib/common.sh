@@ -2,9 +2,10 @@
 # Sourced, not run. Expects $root to be the repository root.
 
 # Debian packages needed to build the game and to start it in any desktop session (Qt's
-# Wayland platform plugin for a session with no X server).
+# Wayland platform plugin for a session with no X server), and Botan for the network game's
+# join code.
 BRAWL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxcb1-dev qt6-wayland
-    libsdl2-dev libudev-dev)
+    libsdl2-dev libudev-dev libbotan-2-dev)
 # Further packages needed to build and run the tests (real X display, key events, screenshots,
 # building and checking the .deb) and the speed benchmarks (X DAMAGE and XTEST).
 BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3

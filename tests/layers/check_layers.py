@@ -9,11 +9,13 @@ so no spelling of an include (a macro, a digraph, a comment or a line break insi
 out of the checkout and back in, #include_next, any file ending) changes the verdict.
 
 The layers, bottom up: data (the tables), battle (the rules), opponent (the computer player),
-protocol (the network game's messages and sessions), res (the pictures and fonts), ui/screen
+protocol (the network game's messages and sessions), network/link (its connections: sockets,
+join code, encryption), network (the module that holds them, loaded only for a network game,
+and its loader), res (the pictures and fonts), ui/screen
 (screen services over Qt, itself in rooms: access, design, desktop, controls, form, program),
-ui/windows (the game's windows), network (the sockets and encryption of a network game, loaded
-only when asked for), ui/network (the network window and the games that join the sockets to the
-sessions and the battle window), ui/pads (gamepads as keyboards), app (program start);
+ui/windows (the game's windows), ui/network (the network window and the games that join the
+network's links to the sessions and the battle window), ui/pads (gamepads as keyboards), app
+(program start);
 res/generator, the program that draws the pictures, stands apart, and opponent/generator, the
 program that works out the hard computer's table of moves, stands on the computer player alone.
 A file may open headers of its own layer and of the layers below it; the rules, the computer
@@ -38,7 +40,10 @@ BUILDS_ON = {
     "opponent": {"battle"},
     "opponent/generator": {"opponent"},
     "protocol": {"battle"},
-    "network": {"protocol"},
+    # The network game's connections (network/link, over Qt's network module and Botan) and
+    # the module that holds them with the loader the game links (network).
+    "network/link": {"protocol"},
+    "network": {"network/link"},
     "res/generator": {"data"},
     "res": {"data"},
     # The screen services' rooms, bottom up; "ui/screen" itself is the library as a whole.
@@ -70,6 +75,7 @@ TESTS = {
     "tests/battle": {"battle"},
     "tests/slow/fuzz": {"battle", "protocol"},
     "tests/protocol": {"protocol"},
+    "tests/network": {"network", "network/link"},
     "tests/opponent": {"opponent", "opponent/generator"},
     "tests/res": {"res", "res/generator"},
     "tests/support/screen": {"ui/screen"},

@@ -288,6 +288,8 @@ TEST_F(GuestAlone, AHostThatBreaksTheProtocolIsLeftWithAReason)
          "OutOfPlace: Welcome out of place"},
         {{{MessageKind::Hello, {1}, "x"}, {MessageKind::Move, {0, 1}, {}}},
          "NotYours: Move is the guest's to send"},
+        {{{MessageKind::Hello, {1}, "x"}, {MessageKind::Ready, {}, {}}},
+         "OutOfPlace: Ready after the link opened"},
     };
     for (const auto& c : cases) {
         LinkRecorder caseLinks;

@@ -61,6 +61,8 @@ const Message SomeOfEachField[] = {
     {MessageKind::SetTurnLight, {1, 0xFF0000}, {}},
     {MessageKind::AddHistory, {}, "Zoë used Punch on Ash for 25 HP Damage!\r\n"},
     {MessageKind::ClearHistory, {}, {}},
+    {MessageKind::KeyAnswer, {}, std::string(KeyValueBytes - 1, '\xff') + '\0'},
+    {MessageKind::Ready, {}, {}},
 };
 
 TEST(Frames, EveryMessageComesBackAsSentWhateverPiecesTheBytesArriveIn)
@@ -87,6 +89,8 @@ TEST(Frames, IntegersAreBigEndianAndTextsCarryTheirByteCount)
     EXPECT_EQ(EncodeFrame({MessageKind::Chosen, {1, -1}, {}}), (Bytes{0, 4, 33, 1, 0xFF, 0xFF}));
     EXPECT_EQ(EncodeFrame({MessageKind::Hello, {258}, "ab"}),
               (Bytes{0, 7, 1, 1, 2, 0, 2, 'a', 'b'}));
+    const Bytes answer = EncodeFrame({MessageKind::KeyAnswer, {}, std::string(KeyValueBytes, 'A')});
+    EXPECT_EQ(Bytes(answer.begin(), answer.begin() + 6), (Bytes{1, 3, 5, 1, 0, 'A'}));
 }
 
 TEST(Frames, TheEncoderRefusesAFieldTheOtherSideWouldRefuse)
@@ -97,6 +101,8 @@ TEST(Frames, TheEncoderRefusesAFieldTheOtherSideWouldRefuse)
         {MessageKind::AddHistory, {}, std::string(MaxViewText + 1, 'x')},
         {MessageKind::AddHistory, {}, "\xC0\xAF"},
         {MessageKind::Welcome, {}, "short"},
+        {MessageKind::KeyAnswer, {}, std::string(KeyValueBytes - 1, 'A')},
+        {MessageKind::KeyOffer, {}, std::string(KeyValueBytes, 'B')},
     };
     for (const Message& message : broken) {
         EXPECT_THROW(EncodeFrame(message), std::invalid_argument) << RuleOf(message.kind).name;
@@ -140,6 +146,9 @@ const BadStream BadStreams[] = {
     {"a surrogate", Frame({27, 0, 3, 0xED, 0xA0, 0x80}), Reason::Malformed},
     {"a code point over U+10FFFF", Frame({27, 0, 4, 0xF4, 0x90, 0x80, 0x80}), Reason::Malformed},
     {"a sequence cut by the text's end", Frame({27, 0, 2, 'a', 0xE2}), Reason::Malformed},
+    {"a key's count under its size", Frame({5, 0, 255}), Reason::OutOfRange},
+    {"a key's count over its size", Frame({5, 1, 1}), Reason::OutOfRange},
+    {"a key shorter than its count", Frame({5, 1, 0, 7, 7}), Reason::Malformed},
     {"a bad frame after a good one", Concat({Frame({3}), Frame({99})}), Reason::UnknownMessage},
 };
 // clang-format on

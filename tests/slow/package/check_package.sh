@@ -25,6 +25,10 @@ package=$(field Package)
 version=$(field Version)
 field Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries: '$(field Depends)'"
 field Depends | grep -q 'libsdl2-2.0-0' || fail "Depends lacks SDL2 for gamepads: '$(field Depends)'"
+for library in libqt6network6 libbotan-2; do
+    field Depends | grep -q "$library" \
+        || fail "Depends lacks $library for the network game: '$(field Depends)'"
+done
 
 root=$work/root
 dpkg-deb --extract "$deb" "$root"
@@ -33,6 +37,10 @@ desktops=("$root"/usr/share/applications/*.desktop)
 desktop=${desktops[0]}
 id=$(basename "$desktop" .desktop)
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+# The network module, in the package's own folder of private libraries.
+modules=$(find "$root/usr/lib" -path '*/brawlquasar/brawlquasar-network.so')
+[ "$(wc -l <<<"$modules")" -eq 1 ] && [ -n "$modules" ] \
+    || fail "expected one network module in a brawlquasar folder under /usr/lib, found: $modules"
 for file in "usr/games/$package" "usr/share/metainfo/$id.metainfo.xml" \
             "usr/share/man/man6/$package.6.gz" \
             "usr/share/doc/$package/copyright" "usr/share/doc/$package/changelog.gz"; do

@@ -7,8 +7,12 @@
 #define BRAWL_TEST_GUI 1      // QGuiApplication: pictures without widgets
 #define BRAWL_TEST_WIDGETS 2  // QApplication: widgets, read by screen readers as the program's
 #define BRAWL_TEST_PROGRAM 3  // the program's own application: its quit rule, fonts and icon
+#define BRAWL_TEST_CORE 4     // QCoreApplication: an event loop for sockets, no screen
 
-#if BRAWL_TEST_APPLICATION == BRAWL_TEST_GUI
+#if BRAWL_TEST_APPLICATION == BRAWL_TEST_CORE
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#elif BRAWL_TEST_APPLICATION == BRAWL_TEST_GUI
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #elif BRAWL_TEST_APPLICATION == BRAWL_TEST_WIDGETS
