@@ -24,6 +24,12 @@ QString FaultWords(const Fault& why)
     case Reason::Busy:
         text = QStringLiteral("too many connections at once");
         break;
+    case Reason::TooSlow:
+        text = QStringLiteral("joining took too long");
+        break;
+    case Reason::NoEncryption:
+        text = QStringLiteral("this computer cannot encrypt the game");
+        break;
     case Reason::Silent:
     case Reason::LinkLost:
         text = QStringLiteral("the connection was lost");
