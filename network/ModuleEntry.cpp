@@ -1,9 +1,9 @@
 // The network module's one exported symbol: the table of what it makes. Everything else in the
 // module stays hidden, so the game's own copies of the protocol and Qt's symbols never mix with
 // the module's.
-#include "network/NetworkModule.h"
 #include "network/link/TcpGuestLink.h"
 #include "network/link/TcpHostLink.h"
+#include "network/NetworkModule.h"
 
 #include <botan/system_rng.h>
 

@@ -202,10 +202,10 @@ std::variant<Message, Fault> DecodePayload(std::span<const std::uint8_t> payload
         if (want.type == FieldType::Text || want.type == FieldType::Key) {
             if (raw < static_cast<std::uint64_t>(want.lowest) ||
                 raw > static_cast<std::uint64_t>(want.highest)) {
-                return Fault{Reason::OutOfRange,
-                             FieldName(*rule, field) + " of " + std::to_string(raw) +
-                                 " bytes, not " + std::to_string(want.lowest) + " to " +
-                                 std::to_string(want.highest)};
+                return Fault{Reason::OutOfRange, FieldName(*rule, field) + " of " +
+                                                     std::to_string(raw) + " bytes, not " +
+                                                     std::to_string(want.lowest) + " to " +
+                                                     std::to_string(want.highest)};
             }
             if (!in.Has(raw)) {
                 return Fault{Reason::Malformed, FieldName(*rule, field) + " cut short"};

@@ -54,10 +54,10 @@ std::string Text(const QString& text)
 
 Connection::Connection(Role role, QSslSocket* socket, const std::string& waitingFor,
                        QObject* parent)
-    : QObject(parent)
-    , role_(role)
-    , socket_(socket)
-    , waitingFor_(waitingFor)
+    : QObject(parent),
+      role_(role),
+      socket_(socket),
+      waitingFor_(waitingFor)
 {
     socket_->setParent(this);
     connect(socket_, &QSslSocket::readyRead, this, [this] {
@@ -109,8 +109,7 @@ bool Connection::IsOpen() const
 void Connection::Say(const Message& message)
 {
     const auto frame = EncodeFrame(message);
-    socket_->write(reinterpret_cast<const char*>(frame.data()),
-                   static_cast<qint64>(frame.size()));
+    socket_->write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
 }
 
 void Connection::Await(const std::string& step)
@@ -161,7 +160,8 @@ void Connection::Write(const std::vector<std::uint8_t>& bytes)
 
 void Connection::Refuse(const Fault& why)
 {
-    Say({MessageKind::Closing, {static_cast<std::int64_t>(why.reason)},
+    Say({MessageKind::Closing,
+         {static_cast<std::int64_t>(why.reason)},
          CutUtf8(why.detail, MaxDetailText)});
     End();
 }
@@ -200,10 +200,9 @@ void Connection::ReadClear()
 {
     const QByteArray bytes = socket_->readAll();
     std::vector<Message> messages;
-    const auto fault = reader_.Feed(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                  static_cast<std::size_t>(bytes.size())),
-        messages);
+    const auto fault = reader_.Feed(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                              static_cast<std::size_t>(bytes.size())),
+                                    messages);
     // The other side's last clear frame: TLS starts right after it, so nothing may follow it
     // in the clear, and nothing read in the clear is ever left for TLS to miss.
     const MessageKind last = role_ == Role::Host ? MessageKind::KeyAnswer : MessageKind::Ready;

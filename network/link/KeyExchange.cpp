@@ -67,7 +67,7 @@ std::optional<KeyExchange::Key> KeyExchange::Finish(const std::string& answer)
 }
 
 std::optional<KeyExchange::Answer> KeyExchange::Respond(const std::string& code,
-                                                       const std::string& offer)
+                                                        const std::string& offer)
 {
     const std::string salt = offer.substr(0, KeySaltBytes);
     const Botan::BigInt b = Botan::BigInt::decode(BytesOf(offer.substr(KeySaltBytes)));

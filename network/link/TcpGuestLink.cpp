@@ -17,8 +17,8 @@ std::string Text(const QString& text)
 }  // namespace
 
 TcpGuestLink::TcpGuestLink(GuestLinkEvents& events, std::string program)
-    : events_(events)
-    , program_(std::move(program))
+    : events_(events),
+      program_(std::move(program))
 {
     connectDeadline_.setSingleShot(true);
     connect(&connectDeadline_, &QTimer::timeout, this, [this] {
@@ -111,9 +111,8 @@ void TcpGuestLink::Connected()
         events_.Opened(TheLink);
     });
     connect(connection_, &Connection::received, this, [this](const QByteArray& bytes) {
-        events_.Received(TheLink,
-                         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                   static_cast<std::size_t>(bytes.size())));
+        events_.Received(TheLink, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                            static_cast<std::size_t>(bytes.size())));
     });
     connect(connection_, &Connection::ended, this, &TcpGuestLink::Ended);
     connection_->Say({MessageKind::Hello, {ProtocolVersion}, program_});
@@ -121,11 +120,10 @@ void TcpGuestLink::Connected()
 
 void TcpGuestLink::ConnectFailed()
 {
-    lastError_ = socket_->error() == QAbstractSocket::ConnectionRefusedError
-                     ? "the host refused the connection at " + Where() +
-                           ": is a game hosted on that port?"
-                     : "could not reach the host at " + Where() + ": " +
-                           Text(socket_->errorString());
+    lastError_ =
+        socket_->error() == QAbstractSocket::ConnectionRefusedError
+            ? "the host refused the connection at " + Where() + ": is a game hosted on that port?"
+            : "could not reach the host at " + Where() + ": " + Text(socket_->errorString());
     disconnect(socket_, nullptr, this, nullptr);
     socket_->deleteLater();
     socket_ = nullptr;
@@ -140,9 +138,9 @@ void TcpGuestLink::Heard(const Message& message)
     }
     if (step_ == Step::Hello && message.kind == MessageKind::Hello) {
         if (message.numbers[0] != ProtocolVersion) {
-            const Fault mismatch{Reason::VersionMismatch,
-                                 MismatchDetail(message.numbers[0], message.text, ProtocolVersion,
-                                                program_)};
+            const Fault mismatch{
+                Reason::VersionMismatch,
+                MismatchDetail(message.numbers[0], message.text, ProtocolVersion, program_)};
             connection_->Refuse(mismatch);
             Fail(mismatch);
             return;

@@ -29,8 +29,8 @@ int Rank(const QHostAddress& address)
 }  // namespace
 
 TcpHostLink::TcpHostLink(HostLinkEvents& events, std::string program)
-    : events_(events)
-    , program_(std::move(program))
+    : events_(events),
+      program_(std::move(program))
 {
     NewCode();
 }
@@ -81,9 +81,8 @@ std::vector<std::string> TcpHostLink::Addresses() const
             }
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return Rank(a) < Rank(b);
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return Rank(a) < Rank(b); });
     std::vector<std::string> addresses;
     for (const QHostAddress& address : found) {
         addresses.push_back(Text(address.toString()));
@@ -132,8 +131,7 @@ void TcpHostLink::incomingConnection(qintptr descriptor)
         events_.Received(id, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                        static_cast<std::size_t>(bytes.size())));
     });
-    connect(connection, &Connection::ended, this,
-            [this, id](const Fault& why) { Ended(id, why); });
+    connect(connection, &Connection::ended, this, [this, id](const Fault& why) { Ended(id, why); });
     connection->Say({MessageKind::Hello, {ProtocolVersion}, program_});
 }
 
@@ -146,8 +144,9 @@ void TcpHostLink::Heard(LinkId id, const Message& message)
     }
     if (guest.step == Step::Hello && message.kind == MessageKind::Hello) {
         if (message.numbers[0] != ProtocolVersion) {
-            TurnAway(id, {Reason::VersionMismatch, MismatchDetail(ProtocolVersion, program_,
-                                                                  message.numbers[0], message.text)});
+            TurnAway(id,
+                     {Reason::VersionMismatch,
+                      MismatchDetail(ProtocolVersion, program_, message.numbers[0], message.text)});
             return;
         }
         guest.exchange.emplace(code_);
@@ -203,8 +202,8 @@ void TcpHostLink::Ended(LinkId id, const Fault& why)
         return;
     }
     const Step step = found->second.step;
-    const bool guessedThisCode = step == Step::Securing &&
-                                 found->second.codeGeneration == codeGeneration_;
+    const bool guessedThisCode =
+        step == Step::Securing && found->second.codeGeneration == codeGeneration_;
     const std::string peer = found->second.connection->Peer();
     guests_.erase(found);
     if (step == Step::Open) {
@@ -232,8 +231,9 @@ void TcpHostLink::TurnAway(LinkId id, const Fault& why)
 
 std::size_t TcpHostLink::Joining() const
 {
-    return static_cast<std::size_t>(std::count_if(
-        guests_.begin(), guests_.end(), [](const auto& entry) { return entry.second.step != Step::Open; }));
+    return static_cast<std::size_t>(
+        std::count_if(guests_.begin(), guests_.end(),
+                      [](const auto& entry) { return entry.second.step != Step::Open; }));
 }
 
 void TcpHostLink::NewCode()

@@ -16,10 +16,8 @@ TEST(JoinCode, WhatAPlayerTypesReadsAsTheCodeShown)
         const char* typed;
         const char* code;
     } cases[] = {
-        {"7KQ-M4D", "7KQM4D"},
-        {"7kq m4d", "7KQM4D"},
-        {" 7-k-Q-m 4 d ", "7KQM4D"},
-        {"Oil-1O0", "011100"},  // O is 0, I and L are 1
+        {"7KQ-M4D", "7KQM4D"},       {"7kq m4d", "7KQM4D"},
+        {" 7-k-Q-m 4 d ", "7KQM4D"}, {"Oil-1O0", "011100"},  // O is 0, I and L are 1
         {"7KQ_M4D", "7KQ_M4D"},  // anything else stays, and so stays wrong
     };
     for (const auto& c : cases) {

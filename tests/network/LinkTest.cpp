@@ -171,7 +171,8 @@ TEST_F(Hosting, TheRightCodeOpensBothLinksAndFramesFlowBothWaysInOrder)
     Bytes toGuest;
     for (int i = 0; i < 400; ++i) {
         const Bytes up = Frame({MessageKind::Move, {i, 1 + i % 4}, {}});
-        const Bytes down = Frame({MessageKind::AddHistory, {}, std::string(500, static_cast<char>('a' + i % 26))});
+        const Bytes down =
+            Frame({MessageKind::AddHistory, {}, std::string(500, static_cast<char>('a' + i % 26))});
         guest->link->Send(1, up);
         host->Send(link, down);
         toHost.insert(toHost.end(), up.begin(), up.end());
@@ -264,7 +265,8 @@ TEST(Guesting, AHostOfAnotherProtocolVersionFailsNamingBothVersions)
     QObject::connect(&other, &QTcpServer::newConnection, [&] {
         QTcpSocket* socket = other.nextPendingConnection();
         const Bytes hello = Frame({MessageKind::Hello, {ProtocolVersion + 1}, "9.0"});
-        socket->write(reinterpret_cast<const char*>(hello.data()), static_cast<qint64>(hello.size()));
+        socket->write(reinterpret_cast<const char*>(hello.data()),
+                      static_cast<qint64>(hello.size()));
         QObject::connect(socket, &QTcpSocket::readyRead, [socket, &reader, &heard] {
             const QByteArray bytes = socket->readAll();
             reader.Feed(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
