@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 namespace brawl {
@@ -236,6 +237,9 @@ void FrmNetwork::StartHosting(std::uint16_t port)
     SetReading("LblAddresses", where);
     ShowCode(host->Code());
     Control<List>("LstNews").setFocus();
+    News(QStringLiteral("Hosting a game on port %1: the join code is %2")
+             .arg(host->Port())
+             .arg(host->Code()));
     News(QStringLiteral("Waiting for a player…"));
 }
 
@@ -243,7 +247,6 @@ void FrmNetwork::ShowCode(const QString& code)
 {
     Control<Label>("LblCode").SetCaption(code);
     SetReading("LblCode", QStringLiteral("Join code: ") + Spelled(code));
-    Announce(QStringLiteral("Join code: ") + Spelled(code));
 }
 
 void FrmNetwork::CmdConnect_Click()
@@ -299,6 +302,8 @@ void FrmNetwork::News(const QString& text)
     SetReading("LblStatus", text);
     Control<List>("LstNews").AddLine(text);
     Announce(text);
+    // The same news in the log of a player who started the game from a terminal.
+    std::fprintf(stderr, "network: %s\n", text.toUtf8().constData());
 }
 
 void FrmNetwork::Form_KeyDown(std::int16_t keyCode)
