@@ -60,6 +60,9 @@ Connection::Connection(Role role, QSslSocket* socket, const std::string& waiting
       waitingFor_(waitingFor)
 {
     socket_->setParent(this);
+    // The socket forgets its peer once it is disconnected, when a refusal still names it.
+    NotePeer();
+    connect(socket_, &QAbstractSocket::connected, this, &Connection::NotePeer);
     connect(socket_, &QSslSocket::readyRead, this, [this] {
         if (phase_ == Phase::Clear) {
             ReadClear();
@@ -95,10 +98,15 @@ Connection::~Connection()
 
 std::string Connection::Peer() const
 {
+    return peer_;
+}
+
+void Connection::NotePeer()
+{
     const QHostAddress address = socket_->peerAddress();
     bool mapped = false;
     const quint32 v4 = address.toIPv4Address(&mapped);
-    return Text(mapped ? QHostAddress(v4).toString() : address.toString());
+    peer_ = Text(mapped ? QHostAddress(v4).toString() : address.toString());
 }
 
 bool Connection::IsOpen() const

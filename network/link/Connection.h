@@ -39,7 +39,7 @@ public:
     Connection(Role role, QSslSocket* socket, const std::string& waitingFor, QObject* parent);
     ~Connection() override;
 
-    // The other side's address, as a player reads it.
+    // The other side's address, as a player reads it; still known once the socket has closed.
     std::string Peer() const;
     bool IsOpen() const;
 
@@ -84,7 +84,11 @@ private:
     void SocketEnded();
 
     Role role_;
+    // Keeps the socket's peer address in peer_.
+    void NotePeer();
+
     QSslSocket* socket_;
+    std::string peer_;
     Phase phase_ = Phase::Clear;
     FrameReader reader_;
     QTimer deadline_;

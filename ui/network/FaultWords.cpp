@@ -45,7 +45,7 @@ QString FaultWords(const Fault& why)
         break;
     }
     if (!why.detail.empty())
-        text += QStringLiteral(" (") + QString::fromStdString(why.detail) + u')';
+        text += QStringLiteral(": ") + QString::fromStdString(why.detail);
     return text;
 }
 

@@ -81,6 +81,8 @@ launch_side() {
 }
 # The news line $2 (an extended regular expression) in the log of side $1.
 said() { grep -Eq "^network: $2" "${errs[$1]}"; }
+# Whether side $1 said the news $2 at least $3 times.
+said_times() { [ "$(grep -Ec "^network: $2" "${errs[$1]}")" -ge "$3" ]; }
 expect_news() { wait_until said "$1" "$2" || fail "the $1 never said: $2"; echo "$1 said: $2"; }
 
 # The code the host shows, from its news.
@@ -96,7 +98,8 @@ join_with() {
     window=$(window_of_size "$NetworkSize")
     eval "$(xdotool getwindowgeometry --shell "$window")"
     read -r x y < <(centre_of FrmNetwork TxtCode)
-    xdotool mousemove --sync $((X + x)) $((Y + y)) click 1
+    # Without --sync, which would wait for a motion that never comes once the pointer is there.
+    xdotool mousemove $((X + x)) $((Y + y)) click 1
     xdotool key ctrl+a BackSpace
     xdotool type --delay 20 "$1"
     xdotool key Return
@@ -113,11 +116,11 @@ if [ "$mode" = codes ]; then
         # A code with one letter changed: wrong, but of the right form.
         wrong=${code:0:6}$([ "${code:6:1}" = 0 ] && echo 1 || echo 0)
         join_with "$wrong"
-        expect_news guest "Could not join the game: a wrong join code"
-        wait_until eval "[ \$(grep -c 'turned away: a wrong join code' '${errs[host]}') -ge $attempt ]" \
+        wait_until said_times guest "Could not join the game: a wrong join code" "$attempt" \
+            || fail "the guest was not told that wrong code $attempt was wrong"
+        wait_until said_times host "A connection was turned away: a wrong join code" "$attempt" \
             || fail "the host did not turn wrong code $attempt away"
-        # The guest's news are counted afresh for the next attempt.
-        : >"${errs[guest]}"
+        echo "wrong code $attempt ($wrong) refused on both sides"
     done
     expect_news host "Too many wrong join codes were tried: the new join code is"
     new=$(sed -nE 's/.*the new join code is ([0-9A-Z-]+)$/\1/p' "${errs[host]}" | tail -1)
