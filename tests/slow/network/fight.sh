@@ -19,7 +19,7 @@ mode=${2:?usage: fight.sh PROGRAM MODE}
 netns_start
 . "$here/../e2e/lib.sh" "$1"
 . "$here/../e2e/knockout.sh"
-trap 'cleanup; netns_cleanup' EXIT
+trap 'status=$?; cleanup; netns_cleanup; exit $status' EXIT
 
 netns_add host guest
 netns_link host guest 1
