@@ -12,6 +12,8 @@ The layers, bottom up: data (the tables), battle (the rules), opponent (the comp
 protocol (the network game's messages and sessions), res (the pictures and fonts), ui/screen
 (screen services over Qt, itself in rooms: access, design, desktop, controls, form, program),
 ui/windows (the game's windows), ui/pads (gamepads as keyboards), app (program start);
+network/discovery (finding network games through Avahi and forwarding the router's port, on
+Qt's D-Bus module; it stands on the protocol for its version alone);
 res/generator, the program that draws the pictures, stands apart, and opponent/generator, the
 program that works out the hard computer's table of moves, stands on the computer player alone.
 A file may open headers of its own layer and of the layers below it; the rules, the computer
@@ -48,6 +50,7 @@ BUILDS_ON = {
     "ui/screen": {"ui/screen/program"},
     "ui/windows": {"ui/screen", "opponent", "battle", "res"},
     "ui/pads": {"ui/windows"},
+    "network/discovery": {"protocol"},
     "app": {"ui/pads", "ui/windows", "brawl"},
     # The benchmarks time the rules and the whole program, and measure the computer against the
     # exact solution of the fight.
@@ -83,6 +86,7 @@ TESTS = {
     "tests/layout": {"ui/windows"},
     "tests/app": {"app"},
     "tests/slow/e2e": {"app"},
+    "tests/slow/network": {"network/discovery"},
 }
 # Where a generated file of the build folder belongs, besides the folder it is generated in.
 GENERATED = {"generated/brawl": "brawl"}
