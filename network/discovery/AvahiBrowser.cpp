@@ -68,7 +68,8 @@ int Rank(const std::string& address, int protocol)
 
 }  // namespace
 
-AvahiBrowser::AvahiBrowser(BrowserEvents& events) : events_(events)
+AvahiBrowser::AvahiBrowser(BrowserEvents& events)
+    : events_(events)
 {
     // Every event comes from the event loop, the missing bus's too.
     QTimer::singleShot(0, this, &AvahiBrowser::Start);
@@ -80,7 +81,8 @@ AvahiBrowser::~AvahiBrowser()
         for (auto& [sighting, seen] : game.seen)
             Drop(seen);
     if (!browser_.isEmpty())
-        AvahiBus::Tell(AvahiBus::Method(browser_, AvahiBus::BrowserInterface, QStringLiteral("Free")));
+        AvahiBus::Tell(
+            AvahiBus::Method(browser_, AvahiBus::BrowserInterface, QStringLiteral("Free")));
 }
 
 std::unique_ptr<GameBrowser> AvahiBrowser::Make(BrowserEvents& events)
@@ -127,13 +129,13 @@ void AvahiBrowser::Start()
                 Unavailable("its announcements could not be followed on the D-Bus system bus");
                 return;
             }
-            AvahiBus::Ask(this,
-                          AvahiBus::Method(browser_, AvahiBus::BrowserInterface,
-                                           QStringLiteral("Start")),
-                          [this](const QDBusMessage& started) {
-                              if (started.type() == QDBusMessage::ErrorMessage)
-                                  Unavailable(AvahiBus::Why(started));
-                          });
+            AvahiBus::Ask(
+                this,
+                AvahiBus::Method(browser_, AvahiBus::BrowserInterface, QStringLiteral("Start")),
+                [this](const QDBusMessage& started) {
+                    if (started.type() == QDBusMessage::ErrorMessage)
+                        Unavailable(AvahiBus::Why(started));
+                });
         });
 }
 
@@ -175,9 +177,8 @@ void AvahiBrowser::BrowserFailure(const QDBusMessage& message)
 void AvahiBrowser::Resolve(const QString& name, Game& game, const Sighting& sighting)
 {
     // Each sighting is resolved to an address of its own IP protocol.
-    const QVariantList arguments{sighting.first,        sighting.second, name,
-                                 AvahiBus::ServiceType, game.domain,     sighting.second,
-                                 0u};
+    const QVariantList arguments{sighting.first, sighting.second, name, AvahiBus::ServiceType,
+                                 game.domain,    sighting.second, 0u};
     auto* deadline = new QTimer(this);
     deadline->setSingleShot(true);
     game.seen[sighting].deadline = deadline;
@@ -216,7 +217,8 @@ void AvahiBrowser::Prepared(const QString& name, const Sighting& sighting,
     // The sighting went, or its time ran out, before Avahi answered.
     if (seen == nullptr || seen->deadline == nullptr) {
         if (!path.isEmpty())
-            AvahiBus::Tell(AvahiBus::Method(path, AvahiBus::ResolverInterface, QStringLiteral("Free")));
+            AvahiBus::Tell(
+                AvahiBus::Method(path, AvahiBus::ResolverInterface, QStringLiteral("Free")));
         return;
     }
     if (path.isEmpty()) {
@@ -253,8 +255,8 @@ void AvahiBrowser::Drop(Seen& seen)
         seen.deadline->deleteLater();
     seen.deadline = nullptr;
     if (!seen.resolver.isEmpty()) {
-        AvahiBus::Tell(AvahiBus::Method(seen.resolver, AvahiBus::ResolverInterface,
-                                        QStringLiteral("Free")));
+        AvahiBus::Tell(
+            AvahiBus::Method(seen.resolver, AvahiBus::ResolverInterface, QStringLiteral("Free")));
         seen.resolver.clear();
     }
 }
@@ -266,7 +268,7 @@ void AvahiBrowser::Unclaimed(const QDBusMessage& message)
 }
 
 std::pair<AvahiBrowser::Game*, AvahiBrowser::Seen*> AvahiBrowser::ByResolver(const QString& path,
-                                                                           QString& name)
+                                                                             QString& name)
 {
     for (auto& [gameName, game] : games_)
         for (auto& [sighting, seen] : game.seen)
@@ -291,11 +293,9 @@ void AvahiBrowser::Found(const QDBusMessage& message)
         seen->deadline->deleteLater();
     seen->deadline = nullptr;
     const int protocol = arguments.value(6).toInt();
-    seen->resolved = Resolved{protocol,
-                              WithScope(arguments.value(7).toString(), protocol,
-                                        arguments.value(0).toInt()),
-                              static_cast<std::uint16_t>(arguments.value(8).toUInt()),
-                              TextOf(arguments.value(9))};
+    seen->resolved = Resolved{
+        protocol, WithScope(arguments.value(7).toString(), protocol, arguments.value(0).toInt()),
+        static_cast<std::uint16_t>(arguments.value(8).toUInt()), TextOf(arguments.value(9))};
     Show(name);
 }
 
@@ -307,9 +307,8 @@ void AvahiBrowser::ResolverFailure(const QDBusMessage& message)
         Unclaimed(message);
         return;
     }
-    std::cerr << "brawlQuasar: the game \"" << name.toStdString()
-              << "\" could not be resolved: " << message.arguments().value(0).toString().toStdString()
-              << '\n';
+    std::cerr << "brawlQuasar: the game \"" << name.toStdString() << "\" could not be resolved: "
+              << message.arguments().value(0).toString().toStdString() << '\n';
     Drop(*seen);
     seen->resolved.reset();
     Show(name);
@@ -320,8 +319,9 @@ void AvahiBrowser::Show(const QString& name)
     Game& game = games_[name];
     const Resolved* best = nullptr;
     for (const auto& [sighting, seen] : game.seen)
-        if (seen.resolved && (best == nullptr || Rank(seen.resolved->address, seen.resolved->addressProtocol) <
-                                                     Rank(best->address, best->addressProtocol)))
+        if (seen.resolved &&
+            (best == nullptr || Rank(seen.resolved->address, seen.resolved->addressProtocol) <
+                                    Rank(best->address, best->addressProtocol)))
             best = &*seen.resolved;
     if (best == nullptr) {
         if (game.shown)

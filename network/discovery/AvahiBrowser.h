@@ -79,9 +79,9 @@ private:
     std::pair<Game*, Seen*> ByResolver(const QString& path, QString& name);
 
     BrowserEvents& events_;
-    QString browser_;  // the browser's object path; empty until Avahi made it
+    QString browser_;                // the browser's object path; empty until Avahi made it
     std::map<QString, Game> games_;  // by announced name (the domain is always "local")
-    int preparing_ = 0;  // resolvers asked for whose path Avahi has not answered yet
+    int preparing_ = 0;              // resolvers asked for whose path Avahi has not answered yet
     std::map<QString, QDBusMessage> early_;  // their signals, by path, meanwhile
     std::uint32_t lastId_ = 0;
     bool unavailable_ = false;

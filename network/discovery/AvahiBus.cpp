@@ -24,8 +24,7 @@ const QString AvahiBus::ServiceType = QStringLiteral("_brawlquasar._tcp");
 const QString AvahiBus::ServerInterface = QStringLiteral("org.freedesktop.Avahi.Server2");
 const QString AvahiBus::EntryGroupInterface = QStringLiteral("org.freedesktop.Avahi.EntryGroup");
 const QString AvahiBus::BrowserInterface = QStringLiteral("org.freedesktop.Avahi.ServiceBrowser");
-const QString AvahiBus::ResolverInterface =
-    QStringLiteral("org.freedesktop.Avahi.ServiceResolver");
+const QString AvahiBus::ResolverInterface = QStringLiteral("org.freedesktop.Avahi.ServiceResolver");
 
 bool AvahiBus::Connected(std::string& why)
 {
@@ -38,8 +37,8 @@ bool AvahiBus::Connected(std::string& why)
     return false;
 }
 
-QDBusMessage AvahiBus::Method(const QString& path, const QString& interface,
-                              const QString& method, const QVariantList& arguments)
+QDBusMessage AvahiBus::Method(const QString& path, const QString& interface, const QString& method,
+                              const QVariantList& arguments)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(Service, path, interface, method);
     call.setArguments(arguments);
@@ -52,8 +51,7 @@ QDBusMessage AvahiBus::Method(const QString& path, const QString& interface,
 void AvahiBus::Ask(QObject* context, const QDBusMessage& call,
                    std::function<void(const QDBusMessage& reply)> answered)
 {
-    auto* watcher =
-        new QDBusPendingCallWatcher(Bus().asyncCall(call, CallMilliseconds), context);
+    auto* watcher = new QDBusPendingCallWatcher(Bus().asyncCall(call, CallMilliseconds), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
                      [watcher, answered = std::move(answered)] {
                          watcher->deleteLater();

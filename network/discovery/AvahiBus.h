@@ -28,8 +28,8 @@ public:
     // system bus").
     static bool Connected(std::string& why);
     // A call of `method` on the daemon's object `path` (the server's is "/").
-    static QDBusMessage Method(const QString& path, const QString& interface,
-                               const QString& method, const QVariantList& arguments = {});
+    static QDBusMessage Method(const QString& path, const QString& interface, const QString& method,
+                               const QVariantList& arguments = {});
     // Sends `call` and calls `answered` from the event loop with its reply or its error, which
     // CallMilliseconds without a reply also gives; never called once `context` is destroyed.
     static void Ask(QObject* context, const QDBusMessage& call,

@@ -34,7 +34,9 @@ QVariant TextRecord(const ServiceText& text)
 }  // namespace
 
 AvahiPublisher::AvahiPublisher(PublisherEvents& events, std::uint16_t port, ServiceText text)
-    : events_(events), port_(port), text_(std::move(text))
+    : events_(events),
+      port_(port),
+      text_(std::move(text))
 {
     text_.seatFree = true;
     // Every event comes from the event loop, the missing bus's too.
@@ -71,20 +73,23 @@ void AvahiPublisher::Start()
         return;
     }
     // The game is named after the machine as the network knows it through Avahi.
-    AvahiBus::Ask(this, AvahiBus::Method(QStringLiteral("/"), AvahiBus::ServerInterface,
-                                         QStringLiteral("GetHostName")),
+    AvahiBus::Ask(this,
+                  AvahiBus::Method(QStringLiteral("/"), AvahiBus::ServerInterface,
+                                   QStringLiteral("GetHostName")),
                   [this](const QDBusMessage& reply) {
                       if (!Succeeded(reply))
                           return;
-                      name_ = QStringLiteral("brawlQuasar on ") + reply.arguments().value(0).toString();
+                      name_ =
+                          QStringLiteral("brawlQuasar on ") + reply.arguments().value(0).toString();
                       MakeGroup();
                   });
 }
 
 void AvahiPublisher::MakeGroup()
 {
-    AvahiBus::Ask(this, AvahiBus::Method(QStringLiteral("/"), AvahiBus::ServerInterface,
-                                         QStringLiteral("EntryGroupNew")),
+    AvahiBus::Ask(this,
+                  AvahiBus::Method(QStringLiteral("/"), AvahiBus::ServerInterface,
+                                   QStringLiteral("EntryGroupNew")),
                   [this](const QDBusMessage& reply) {
                       if (!Succeeded(reply))
                           return;
@@ -102,15 +107,10 @@ void AvahiPublisher::MakeGroup()
 void AvahiPublisher::Add()
 {
     addedSeat_ = text_.seatFree;
-    const QVariantList arguments{AnyInterface,
-                                 AnyProtocol,
-                                 0u,
-                                 name_,
-                                 AvahiBus::ServiceType,
-                                 QString(),
-                                 QString(),
-                                 QVariant::fromValue(port_),
-                                 TextRecord(text_)};
+    const QVariantList arguments{
+        AnyInterface,          AnyProtocol, 0u,        name_,
+        AvahiBus::ServiceType, QString(),   QString(), QVariant::fromValue(port_),
+        TextRecord(text_)};
     AvahiBus::Ask(this, GroupCall(QStringLiteral("AddService"), arguments),
                   [this](const QDBusMessage& reply) {
                       // A name this machine already announces collides at once.
@@ -124,17 +124,17 @@ void AvahiPublisher::Add()
                       // The seat changed while the service was being added.
                       if (text_.seatFree != addedSeat_)
                           UpdateText();
-                      AvahiBus::Ask(this, GroupCall(QStringLiteral("Commit")),
-                                    [this](const QDBusMessage& committed) {
-                                        Succeeded(committed);
-                                    });
+                      AvahiBus::Ask(
+                          this, GroupCall(QStringLiteral("Commit")),
+                          [this](const QDBusMessage& committed) { Succeeded(committed); });
                   });
 }
 
 void AvahiPublisher::Rename()
 {
-    AvahiBus::Ask(this, AvahiBus::Method(QStringLiteral("/"), AvahiBus::ServerInterface,
-                                         QStringLiteral("GetAlternativeServiceName"), {name_}),
+    AvahiBus::Ask(this,
+                  AvahiBus::Method(QStringLiteral("/"), AvahiBus::ServerInterface,
+                                   QStringLiteral("GetAlternativeServiceName"), {name_}),
                   [this](const QDBusMessage& reply) {
                       if (!Succeeded(reply))
                           return;
@@ -150,8 +150,8 @@ void AvahiPublisher::Rename()
 void AvahiPublisher::UpdateText()
 {
     addedSeat_ = text_.seatFree;
-    const QVariantList arguments{AnyInterface,          AnyProtocol, 0u, name_,
-                                 AvahiBus::ServiceType, QString(),   TextRecord(text_)};
+    const QVariantList arguments{AnyInterface, AnyProtocol,      0u, name_, AvahiBus::ServiceType,
+                                 QString(),    TextRecord(text_)};
     AvahiBus::Ask(this, GroupCall(QStringLiteral("UpdateServiceTxt"), arguments),
                   [this](const QDBusMessage& reply) { Succeeded(reply); });
 }

@@ -65,7 +65,8 @@ public:
                 break;
             timeval retry{};
             getnatpmprequesttimeout(&natpmp_, &retry);
-            const long wait = std::min<long>(left.count(), retry.tv_sec * 1000 + retry.tv_usec / 1000);
+            const long wait =
+                std::min<long>(left.count(), retry.tv_sec * 1000 + retry.tv_usec / 1000);
             pollfd socket{natpmp_.s, POLLIN, 0};
             poll(&socket, 1, static_cast<int>(std::max(wait, 1L)));
             result = readnatpmpresponseorretry(&natpmp_, &response);

@@ -12,9 +12,10 @@ namespace brawl {
 
 RouterForward::RouterForward(ForwardEvents& events, std::uint16_t port,
                              std::vector<std::unique_ptr<Router>> routers)
-    : events_(events), routers_(std::move(routers)), asking_([this, port] { Ask(port); })
-{
-}
+    : events_(events),
+      routers_(std::move(routers)),
+      asking_([this, port] { Ask(port); })
+{}
 
 RouterForward::~RouterForward()
 {
@@ -50,11 +51,11 @@ void RouterForward::Ask(std::uint16_t port)
         answered = answered || answer == Router::Answer::Refused;
         refusals += (refusals.empty() ? "" : "; ") + why;
     }
-    const std::string why = answered ? "the router did not forward port " + std::to_string(port) +
-                                           ": " + refusals
-                                     : "the router did not answer to UPnP or NAT-PMP";
-    QMetaObject::invokeMethod(&context_, [this, why] { events_.Refused(why); },
-                              Qt::QueuedConnection);
+    const std::string why =
+        answered ? "the router did not forward port " + std::to_string(port) + ": " + refusals
+                 : "the router did not answer to UPnP or NAT-PMP";
+    QMetaObject::invokeMethod(
+        &context_, [this, why] { events_.Refused(why); }, Qt::QueuedConnection);
 }
 
 }  // namespace brawl

@@ -26,8 +26,7 @@ bool SameKey(std::string_view a, std::string_view b)
 }
 
 // The value of the first string with `key`, if any; a key without "=" has no value.
-std::optional<std::string_view> Value(const std::vector<std::string>& strings,
-                                      std::string_view key)
+std::optional<std::string_view> Value(const std::vector<std::string>& strings, std::string_view key)
 {
     for (const std::string& entry : strings) {
         const std::string_view text(entry);

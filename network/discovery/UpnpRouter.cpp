@@ -31,12 +31,12 @@ UpnpRouter::~UpnpRouter()
         FreeUPNPUrls(&urls_);
 }
 
-Router::Answer UpnpRouter::Open(std::uint16_t port, std::string& address,
-                                std::uint16_t& publicPort, std::string& why)
+Router::Answer UpnpRouter::Open(std::uint16_t port, std::string& address, std::uint16_t& publicPort,
+                                std::string& why)
 {
     int error = 0;
-    UPNPDev* devices =
-        upnpDiscover(SearchMilliseconds, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, SearchTtl, &error);
+    UPNPDev* devices = upnpDiscover(SearchMilliseconds, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0,
+                                    SearchTtl, &error);
     if (devices == nullptr) {
         why = "no router answered to UPnP";
         return Answer::NoAnswer;
@@ -47,8 +47,8 @@ Router::Answer UpnpRouter::Open(std::uint16_t port, std::string& address,
     // forward still works on this router.
 #if MINIUPNPC_API_VERSION >= 18
     char wide[64] = {};
-    const int verdict = UPNP_GetValidIGD(devices, &urls_, &gateway_, local, sizeof local, wide,
-                                         sizeof wide);
+    const int verdict =
+        UPNP_GetValidIGD(devices, &urls_, &gateway_, local, sizeof local, wide, sizeof wide);
     const bool connected = verdict == 1 || verdict == 2;
 #else
     const int verdict = UPNP_GetValidIGD(devices, &urls_, &gateway_, local, sizeof local);
@@ -57,7 +57,8 @@ Router::Answer UpnpRouter::Open(std::uint16_t port, std::string& address,
     freeUPNPDevlist(devices);
     found_ = verdict != 0;
     if (!connected) {
-        why = verdict == 0 ? "no UPnP router answered" : "the UPnP device is not a connected router";
+        why =
+            verdict == 0 ? "no UPnP router answered" : "the UPnP device is not a connected router";
         return verdict == 0 ? Answer::NoAnswer : Answer::Refused;
     }
     char external[40] = {};

@@ -20,7 +20,7 @@ public:
 private:
     UPNPUrls urls_{};
     IGDdatas gateway_{};
-    bool found_ = false;       // urls_ hold a gateway's addresses
+    bool found_ = false;        // urls_ hold a gateway's addresses
     std::uint16_t mapped_ = 0;  // the public port forwarded; 0 when none
 };
 

@@ -86,6 +86,7 @@ TESTS = {
     "tests/layout": {"ui/windows"},
     "tests/app": {"app"},
     "tests/slow/e2e": {"app"},
+    "tests/network/discovery": {"network/discovery"},
     "tests/slow/network": {"network/discovery"},
 }
 # Where a generated file of the build folder belongs, besides the folder it is generated in.
