@@ -1,6 +1,9 @@
 // The network module's one exported symbol: the table of what it makes. Everything else in the
 // module stays hidden, so the game's own copies of the protocol and Qt's symbols never mix with
 // the module's.
+#include "network/discovery/AvahiBrowser.h"
+#include "network/discovery/AvahiPublisher.h"
+#include "network/discovery/RouterForward.h"
 #include "network/link/TcpGuestLink.h"
 #include "network/link/TcpHostLink.h"
 #include "network/NetworkModule.h"
@@ -30,7 +33,12 @@ std::string SecretBytes(std::size_t count)
 
 extern "C" __attribute__((visibility("default"))) const NetworkModule* brawl_network_module()
 {
-    static const NetworkModule module{MakeHost, MakeGuest, SecretBytes};
+    static const NetworkModule module{.MakeHost = MakeHost,
+                                      .MakeGuest = MakeGuest,
+                                      .SecretBytes = SecretBytes,
+                                      .MakePublisher = &AvahiPublisher::Make,
+                                      .MakeBrowser = &AvahiBrowser::Make,
+                                      .MakeForward = &RouterForward::Make};
     return &module;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "network/discovery/GameBrowser.h"
+#include "network/discovery/GamePublisher.h"
+#include "network/discovery/PortForward.h"
 #include "network/link/GuestLink.h"
 #include "network/link/HostLink.h"
 #include "network/link/LinkEvents.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +27,15 @@ struct NetworkModule {
     std::unique_ptr<GuestLink> (*MakeGuest)(GuestLinkEvents& events, const std::string& program);
     // `count` bytes from the system's cryptographic random source.
     std::string (*SecretBytes)(std::size_t count);
+    // The hosted game listening on `port` announced on the local network until the publisher
+    // goes; `program` is the program's version text, announced beside the protocol version.
+    std::unique_ptr<GamePublisher> (*MakePublisher)(PublisherEvents& events, std::uint16_t port,
+                                                    const std::string& program);
+    // The games announced on the local network, listed until the browser goes.
+    std::unique_ptr<GameBrowser> (*MakeBrowser)(BrowserEvents& events);
+    // `port` forwarded on the router to this machine until the forward goes; ask only when the
+    // player asks for it.
+    std::unique_ptr<PortForward> (*MakeForward)(ForwardEvents& events, std::uint16_t port);
 };
 
 // The module's one exported symbol: its table of functions.

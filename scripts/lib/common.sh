@@ -6,6 +6,8 @@
 # join code.
 BRAWL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libxcb1-dev qt6-wayland
     libsdl2-dev libudev-dev libbotan-2-dev)
+# The network game's port forwarding asks the router by UPnP IGD and NAT-PMP.
+BRAWL_BUILD_PACKAGES+=(libminiupnpc-dev libnatpmp-dev)
 # Further packages needed to build and run the tests (real X display, key events, screenshots,
 # building and checking the .deb) and the speed benchmarks (X DAMAGE and XTEST).
 BRAWL_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool python3
@@ -23,6 +25,10 @@ BRAWL_TEST_PACKAGES+=(sway xwayland wtype grim openbox)
 # The pad tests' stand-in for a pad's event device: a FUSE file system (mounted through
 # fusermount3 when not root).
 BRAWL_TEST_PACKAGES+=(fuse3 libfuse3-dev)
+# The network discovery tests' namespaces (iproute2), each with its own system bus and Avahi
+# daemon (avahi-utils announces a game of another version), and miniupnpd as the router, with
+# the nftables chains it fills (nft).
+BRAWL_TEST_PACKAGES+=(iproute2 dbus-daemon avahi-daemon avahi-utils miniupnpd-nftables nftables)
 # Further packages only CI needs: the release's own clang with its libFuzzer runtime for the
 # fuzzing run, hardening-check (devscripts) for the game's executable, clang-format, whose
 # Debian 12 version (14) checks the code's layout, and the locale sources (locales) from which

@@ -16,6 +16,8 @@ and its loader), res (the pictures and fonts), ui/screen
 ui/windows (the game's windows), ui/network (the network window and the games that join the
 network's links to the sessions and the battle window), ui/pads (gamepads as keyboards), app
 (program start);
+network/discovery (finding network games through Avahi and forwarding the router's port, on
+Qt's D-Bus module; it stands on the protocol for its version alone);
 res/generator, the program that draws the pictures, stands apart, and opponent/generator, the
 program that works out the hard computer's table of moves, stands on the computer player alone.
 A file may open headers of its own layer and of the layers below it; the rules, the computer
@@ -43,7 +45,7 @@ BUILDS_ON = {
     # The network game's connections (network/link, over Qt's network module and Botan) and
     # the module that holds them with the loader the game links (network).
     "network/link": {"protocol"},
-    "network": {"network/link"},
+    "network": {"network/link", "network/discovery"},
     "res/generator": {"data"},
     "res": {"data"},
     # The screen services' rooms, bottom up; "ui/screen" itself is the library as a whole.
@@ -57,6 +59,7 @@ BUILDS_ON = {
     "ui/windows": {"ui/screen", "opponent", "battle", "res"},
     "ui/network": {"ui/windows", "network", "protocol"},
     "ui/pads": {"ui/windows"},
+    "network/discovery": {"protocol"},
     "app": {"ui/pads", "ui/network", "ui/windows", "brawl"},
     # The benchmarks time the rules and the whole program, and measure the computer against the
     # exact solution of the fight.
@@ -93,6 +96,8 @@ TESTS = {
     "tests/layout": {"ui/windows", "ui/network"},
     "tests/app": {"app"},
     "tests/slow/e2e": {"app"},
+    "tests/network/discovery": {"network/discovery"},
+    "tests/slow/network": {"network/discovery"},
 }
 # Where a generated file of the build folder belongs, besides the folder it is generated in.
 GENERATED = {"generated/brawl": "brawl"}

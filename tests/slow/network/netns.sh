@@ -11,6 +11,13 @@
 #                                one of its own links (a router namespace of the test)
 #   netns_bus NAME               starts a private system bus for NAME
 #   netns_avahi NAME HOST        starts avahi-daemon in NAME on its bus, as host name HOST
+#   netns_router NAME LINK UPNP NATPMP RULE
+#                                starts miniupnpd in NAME as the router of its link to LINK
+#                                (UPnP IGD and NAT-PMP each "yes" or "no"; RULE "allow" or
+#                                "deny" forwards), its external side a veth pair inside NAME
+#                                (10.47.9.1/24), its public address the label 11.47.0.1 that no
+#                                interface has; its forwards are listed in the file
+#                                netns_forwards NAME names
 #   netns_run NAME CMD...        runs CMD in NAME with its bus (DBUS_SYSTEM_BUS_ADDRESS)
 #   netns_spawn NAME LOG CMD...  runs CMD in the background likewise, its output in LOG and
 #                                its input from a pipe that netns_close_input closes
@@ -24,7 +31,7 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/../poll.sh"
 
-NETNS_ID="bq$$"
+NETNS_ID="bqd$$"
 NETNS_DIR=""
 NETNS_NAMES=()
 NETNS_PIDS=()
@@ -77,10 +84,10 @@ netns_add() {
 netns_if() { printf '%s%s%s\n' "$NETNS_ID" "$2" "$1" | cut -c1-15; }
 
 netns_link() {
-    local a=$1 b=$2 n=$3 side name address
+    local a=$1 b=$2 n=$3 side name address peer
     ip link add "$(netns_if "$a" "$n")" type veth peer name "$(netns_if "$b" "$n")" || return 1
-    for side in "$a 1" "$b 2"; do
-        read -r name address <<<"$side"
+    for side in "$a 1 $b" "$b 2 $a"; do
+        read -r name address peer <<<"$side"
         local ns dev
         ns=$(netns_name "$name")
         dev=$(netns_if "$name" "$n")
@@ -90,7 +97,7 @@ netns_link() {
         ip -n "$ns" link set "$dev" up || return 1
         # Multicast (SSDP's search) goes out on the test's link, never on a default route.
         ip -n "$ns" route replace 224.0.0.0/4 dev "$dev" || return 1
-        echo "$dev" >>"$NETNS_DIR/$name/links"
+        echo "$dev $peer" >>"$NETNS_DIR/$name/links"
     done
 }
 
@@ -103,7 +110,7 @@ netns_isolated() {
     ns=$(netns_name "$1")
     while read -r route; do
         ours=no
-        while read -r dev; do
+        while read -r dev _; do
             [[ "$route" == *" dev $dev"* ]] && ours=yes
         done <"$NETNS_DIR/$1/links"
         if [ "$ours" = no ]; then
@@ -143,7 +150,7 @@ netns_bus_address() {
 
 netns_avahi() {
     local name=$1 host=$2 dir="$NETNS_DIR/$1" links
-    links=$(paste -sd, "$dir/links")
+    links=$(cut -d' ' -f1 "$dir/links" | paste -sd,)
     cat >"$dir/avahi.conf" <<CONF
 [server]
 host-name=$host
@@ -168,6 +175,57 @@ CONF
     wait_until 100 grep -q "Server startup complete" "$dir/avahi.log"
 }
 
+# The router's public address: only a label miniupnpd answers with, given to no interface and
+# sent nothing. miniupnpd forwards nothing while its public address is a private one.
+NETNS_PUBLIC=11.47.0.1
+
+netns_router() {
+    local name=$1 link=$2 upnp=$3 natpmp=$4 rule=$5 dir="$NETNS_DIR/$1" ns lan external
+    ns=$(netns_name "$name")
+    lan=$(awk -v peer="$link" '$2 == peer { print $1 }' "$dir/links")
+    external=$(netns_if "$name" x)
+    ip -n "$ns" link add "$external" type veth peer name "$(netns_if "$name" y)" || return 1
+    ip -n "$ns" addr add 10.47.9.1/24 dev "$external" || return 1
+    ip -n "$ns" link set "$external" up || return 1
+    ip -n "$ns" link set "$(netns_if "$name" y)" up || return 1
+    printf '%s -\n' "$external" "$(netns_if "$name" y)" >>"$dir/links"
+    cat >"$dir/miniupnpd.conf" <<CONF
+ext_ifname=$external
+listening_ip=$lan
+http_port=0
+enable_upnp=$upnp
+enable_natpmp=$natpmp
+secure_mode=yes
+system_uptime=no
+lease_file=$dir/forwards
+uuid=3b0a57d2-9c1e-4c55-8f40-47360000000${#NETNS_NAMES[@]}
+$rule 1024-65535 10.47.0.0/16 1024-65535
+deny 0-65535 0.0.0.0/0 0-65535
+CONF
+    # The chains miniupnpd fills, in the namespace's own ruleset (its defaults' names).
+    cat >"$dir/router.nft" <<RULES
+table inet filter {
+    chain forward { type filter hook forward priority 0; policy drop; jump miniupnpd; }
+    chain miniupnpd { }
+    chain prerouting { type nat hook prerouting priority -100; policy accept; jump prerouting_miniupnpd; }
+    chain postrouting { type nat hook postrouting priority 100; policy accept; jump postrouting_miniupnpd; }
+    chain prerouting_miniupnpd { }
+    chain postrouting_miniupnpd { }
+}
+RULES
+    ip netns exec "$ns" nft -f "$dir/router.nft" || return 1
+    : >"$dir/forwards"
+    netns_spawn_raw "$name" "$dir/miniupnpd.log" miniupnpd -d -f "$dir/miniupnpd.conf" \
+        -P "$dir/miniupnpd.pid" -o "$NETNS_PUBLIC"
+    local ready="Listening for NAT-PMP"
+    [ "$upnp" = yes ] && ready="HTTP listening on port"
+    wait_until 100 grep -q "$ready" "$dir/miniupnpd.log"
+}
+
+# The file in which the router of namespace NAME lists its forwards, one a line:
+# PROTOCOL:PUBLIC PORT:ADDRESS:PORT:...
+netns_forwards() { echo "$NETNS_DIR/$1/forwards"; }
+
 netns_run() {
     local ns bus
     ns=$(netns_name "$1")
@@ -176,33 +234,35 @@ netns_run() {
     ip netns exec "$ns" env ${bus:+DBUS_SYSTEM_BUS_ADDRESS="$bus"} "$@"
 }
 
-# Runs CMD in namespace NAME in the background, its standard streams as redirected by the
-# caller, without the pipes of the programs spawned before (which would never see their end).
+# Runs CMD in namespace NAME in the background with its standard input from IN and its output
+# in OUT and ERR, without the pipes of the programs spawned before (which would otherwise never
+# see their input end).
 netns_background() {
-    local name=$1
-    shift
+    local name=$1 in=$2 out=$3 err=$4
+    shift 4
     (
         for fd in "${NETNS_INPUTS[@]}"; do
             exec {fd}>&-
         done
+        exec <"$in" >"$out" 2>"$err"
         bus=$(netns_bus_address "$name")
         exec ip netns exec "$(netns_name "$name")" env ${bus:+DBUS_SYSTEM_BUS_ADDRESS="$bus"} "$@"
     ) &
     NETNS_PIDS+=($!)
 }
 
-# Like netns_spawn, with the standard input closed.
+# Like netns_spawn, with no input and the errors in LOG too.
 netns_spawn_raw() {
     local name=$1 log=$2
     shift 2
-    netns_background "$name" "$@" >"$log" 2>&1 </dev/null
+    netns_background "$name" /dev/null "$log" "$log" "$@"
 }
 
 netns_spawn() {
     local name=$1 log=$2 fd
     shift 2
     mkfifo "$log.in"
-    netns_background "$name" "$@" >"$log" 2>"$log.err" <"$log.in"
+    netns_background "$name" "$log.in" "$log" "$log.err" "$@"
     # The pipe's writing end stays open in this shell until netns_close_input.
     exec {fd}>"$log.in"
     NETNS_INPUTS+=("$fd")
