@@ -2,6 +2,7 @@
 
 #include "protocol/JoinAddress.h"
 #include "protocol/Message.h"
+#include "network/NetworkModule.h"
 #include "ui/network/NetworkGames.h"
 #include "ui/screen/controls/Label.h"
 #include "ui/screen/controls/List.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -79,7 +81,11 @@ constexpr ControlRow Controls[] = {
     {.name = "LstNews", .kind = ControlKind::List, .left = 240, .top = 3735, .width = 6960,
      .height = 1065, .fore = 0xFFFF00, .back = 0x000000, .font = Arial(8.25, false),
      .tabIndex = 9, .accessibleName = "Network news"},
-    // The host's choice once the guest is gone for good.
+    // The host's request to the router; in its place, the host's choice once the guest is gone
+    // for good.
+    {.name = "CmdForward", .kind = ControlKind::Button, .left = 240, .top = 4920, .width = 6960,
+     .height = 615, .caption = "Open the port on the router", .back = 0x00FFFF,
+     .font = Arial(12, true), .flags = flag::Hidden, .tabIndex = 12},
     {.name = "CmdComputer", .kind = ControlKind::Button, .left = 240, .top = 4920, .width = 3360,
      .height = 615, .caption = "Finish against the computer", .back = 0xFF8000,
      .font = Arial(12, true), .flags = flag::Hidden, .tabIndex = 10},
@@ -107,7 +113,7 @@ struct Page {
 // clang-format off
 constexpr Page Pages[] = {
     {FrmNetwork::Role::Choose, {"CmdHost", "CmdJoin"}},
-    {FrmNetwork::Role::Host, {"LblCodeCaption", "LblCode", "LblAddresses"}},
+    {FrmNetwork::Role::Host, {"LblCodeCaption", "LblCode", "LblAddresses", "CmdForward"}},
     {FrmNetwork::Role::Join, {"LblAddressCaption", "TxtAddress", "LblCodeEntryCaption", "TxtCode",
                               "CmdConnect", "LblGames", "LstGames"}},
 };
@@ -117,8 +123,10 @@ constexpr Page Pages[] = {
 constexpr std::string_view CodeAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int CodeLength = 6;
 
-// The virtual-key code of Return, which joins from the join page's fields.
+// The virtual-key codes of Return, which joins from the join page's fields, and of Space, which
+// with Return chooses a game in the list (a pad's south button gives Space).
 constexpr std::int16_t ReturnKey = 13;
+constexpr std::int16_t SpaceKey = 32;
 
 FrmNetwork::Role requested = FrmNetwork::Role::Choose;
 std::string requestedAddress;
@@ -155,6 +163,9 @@ FrmNetwork::FrmNetwork()
     On("CmdConnect", ControlEvent::Click, &FrmNetwork::CmdConnect_Click);
     On("CmdComputer", ControlEvent::Click, &FrmNetwork::CmdComputer_Click);
     On("CmdEnd", ControlEvent::Click, &FrmNetwork::CmdEnd_Click);
+    On("CmdForward", ControlEvent::Click, &FrmNetwork::CmdForward_Click);
+    connect(&Control<List>("LstGames"), &QListWidget::itemDoubleClicked, this,
+            [this] { ChooseGame(); });
     Control<QLineEdit>("TxtCode").installEventFilter(this);
 }
 
@@ -177,6 +188,7 @@ void FrmNetwork::Form_Load()
         Control<QLineEdit>("TxtAddress").setText(address);
         Control<QLineEdit>(address.isEmpty() ? "TxtAddress" : "TxtCode").setFocus();
         News(QStringLiteral("Type the host's address and the join code, then Join"));
+        BrowseGames();
         break;
     }
     }
@@ -203,7 +215,90 @@ void FrmNetwork::CmdJoin_Click()
 {
     ShowPage(Role::Join);
     Control<QLineEdit>("TxtAddress").setFocus();
-    News(QStringLiteral("Type the host's address and the join code, then Join"));
+    News(QStringLiteral("Choose a game found on this network, or type the host's address; then "
+                        "type the join code and Join"));
+    BrowseGames();
+}
+
+void FrmNetwork::BrowseGames()
+{
+    if (browser_ != nullptr)
+        return;
+    std::string error;
+    const NetworkModule* module = NetworkModule::Get(error);
+    if (module == nullptr) {
+        News(QStringLiteral("Games on this network cannot be found automatically: ") +
+             QString::fromStdString(error));
+        return;
+    }
+    browser_ = module->MakeBrowser(*this);
+}
+
+QString FrmNetwork::RowOf(const FoundGame& game)
+{
+    QString row = QStringLiteral("%1 at %2 port %3")
+                      .arg(QString::fromStdString(game.name), QString::fromStdString(game.address))
+                      .arg(game.port);
+    if (!game.ours)
+        row += QStringLiteral(" (another version: %1)")
+                   .arg(game.program.empty() ? QStringLiteral("protocol %1").arg(game.protocol)
+                                             : QString::fromStdString(game.program));
+    else if (!game.seatFree)
+        row += QStringLiteral(" (has its player 2)");
+    return row;
+}
+
+void FrmNetwork::GameFound(const FoundGame& game)
+{
+    auto& list = Control<List>("LstGames");
+    const auto known = std::ranges::find(games_, game.id, &FoundGame::id);
+    if (known != games_.end()) {
+        *known = game;
+        list.item(static_cast<int>(known - games_.begin()))->setText(RowOf(game));
+        return;
+    }
+    games_.push_back(game);
+    list.AddLine(RowOf(game));
+    if (list.currentRow() < 0)
+        list.setCurrentRow(0);
+    News(QStringLiteral("Game found: ") + RowOf(game));
+}
+
+void FrmNetwork::GameLost(std::uint32_t id)
+{
+    const auto known = std::ranges::find(games_, id, &FoundGame::id);
+    if (known == games_.end())
+        return;
+    const QString row = RowOf(*known);
+    delete Control<List>("LstGames").takeItem(static_cast<int>(known - games_.begin()));
+    games_.erase(known);
+    News(QStringLiteral("Game gone: ") + row);
+}
+
+void FrmNetwork::Unavailable(const std::string& why)
+{
+    News(QString::fromStdString(why) + QStringLiteral(" Type the host's address instead."));
+}
+
+void FrmNetwork::ChooseGame()
+{
+    const int row = Control<List>("LstGames").currentRow();
+    if (row < 0 || row >= static_cast<int>(games_.size()))
+        return;
+    const FoundGame& game = games_[static_cast<std::size_t>(row)];
+    if (!game.ours) {
+        News(QStringLiteral("That game is of another version of the game and cannot be joined: ") +
+             RowOf(game));
+        return;
+    }
+    const QString address = QString::fromStdString(game.address);
+    QString typed = address.contains(u':') ? u'[' + address + u']' : address;
+    if (game.port != DefaultPort)
+        typed += QStringLiteral(":%1").arg(game.port);
+    Control<QLineEdit>("TxtAddress").setText(typed);
+    Control<QLineEdit>("TxtCode").setFocus();
+    News(QStringLiteral("Chose %1: type the join code, then Join")
+             .arg(QString::fromStdString(game.name)));
 }
 
 void FrmNetwork::StartHosting(std::uint16_t port)
@@ -219,7 +314,14 @@ void FrmNetwork::StartHosting(std::uint16_t port)
     host_ = host;
     connect(host, &HostGame::News, this, &FrmNetwork::News);
     connect(host, &HostGame::CodeReplaced, this, &FrmNetwork::ShowCode);
+    connect(host, &HostGame::Forwarded, this, [this](const QString& at) {
+        const QString text = Control<Label>("LblAddresses").Caption() +
+                             QStringLiteral("\nFrom the internet: ") + at;
+        Control<Label>("LblAddresses").SetCaption(text);
+        SetReading("LblAddresses", text);
+    });
     connect(host, &HostGame::GuestLeft, this, [this] {
+        Control<QPushButton>("CmdForward").hide();
         for (const char* name : {"CmdComputer", "CmdEnd"})
             Control<QPushButton>(name).show();
         Control<QPushButton>("CmdComputer").setFocus();
@@ -230,7 +332,8 @@ void FrmNetwork::StartHosting(std::uint16_t port)
     for (const std::string& address : host->Addresses())
         addresses << QString::fromStdString(address);
     const QString where =
-        QStringLiteral("This computer: %1\nPort: %2")
+        QStringLiteral("This computer: %1\nPort: %2 (a firewall must let it in, for example: sudo "
+                       "ufw allow %2/tcp)")
             .arg(addresses.isEmpty() ? QStringLiteral("no network address") : addresses.join(u", "))
             .arg(host->Port());
     Control<Label>("LblAddresses").SetCaption(where);
@@ -280,6 +383,13 @@ void FrmNetwork::CmdConnect_Click()
              .arg(where->port));
 }
 
+void FrmNetwork::CmdForward_Click()
+{
+    Control<QPushButton>("CmdForward").setEnabled(false);
+    if (host_ != nullptr)
+        host_->ForwardPort();
+}
+
 void FrmNetwork::CmdComputer_Click()
 {
     for (const char* name : {"CmdComputer", "CmdEnd"})
@@ -308,9 +418,13 @@ void FrmNetwork::News(const QString& text)
 
 void FrmNetwork::Form_KeyDown(std::int16_t keyCode)
 {
+    const QWidget* focused = focusWidget();
+    if (focused == &Control<List>("LstGames") && (keyCode == ReturnKey || keyCode == SpaceKey)) {
+        ChooseGame();
+        return;
+    }
     if (keyCode != ReturnKey)
         return;
-    const QWidget* focused = focusWidget();
     if (focused == &Control<QLineEdit>("TxtAddress") || focused == &Control<QLineEdit>("TxtCode"))
         CmdConnect_Click();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "network/discovery/GameBrowser.h"
 #include "ui/screen/form/Form.h"
 
 #include <QPointer>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace brawl {
 
@@ -14,14 +17,16 @@ class GuestGame;
 class HostGame;
 
 // The network window: a player hosts a game here (the window then shows the join code, this
-// computer's addresses and port, and "Waiting for a player…") or joins one (the player types or
-// pastes the host's address and the code). It stays beside the battle window and shows the
-// network's news as they come: the other player joined, left, came back, a wrong code was tried;
-// after the guest is gone for good the host's player chooses between finishing against the
-// computer and ending the fight. Everything can be done by keyboard, pad and screen reader: in
+// computer's addresses and port, and "Waiting for a player…"; on request the router forwards the
+// port and the window shows the public address) or joins one (the player chooses a game from the
+// live list of games found on the local network, or types or pastes the host's address, and
+// types the code). It stays beside the battle window and shows the network's news as they come:
+// the other player joined, left, came back, a wrong code was tried, games cannot be found
+// automatically and why; after the guest is gone for good the host's player chooses between
+// finishing against the computer and ending the fight. Everything can be done by keyboard, pad and screen reader: in
 // the code field the arrow keys up and down (a pad's d-pad) run the character before the cursor
 // through the code's letters and digits, and Space adds one, so a pad can enter a code too.
-class FrmNetwork : public Form {
+class FrmNetwork : public Form, private BrowserEvents {
 public:
     // What the player asked for at the start: to choose, to host on `port` or to join
     // `address` at `port`. Windows made afterwards begin there.
@@ -49,6 +54,18 @@ private:
     void CmdConnect_Click();
     void CmdComputer_Click();
     void CmdEnd_Click();
+    void CmdForward_Click();
+    // The game in the found games' current row: its address goes into the address field.
+    void ChooseGame();
+
+    // BrowserEvents, from the event loop: the games found on the local network, live.
+    void GameFound(const FoundGame& game) override;
+    void GameLost(std::uint32_t id) override;
+    void Unavailable(const std::string& why) override;
+    // Starts listing the games on the local network, once.
+    void BrowseGames();
+    // A found game's row, as the list shows it.
+    static QString RowOf(const FoundGame& game);
 
     // Shows the controls of one page: choosing, hosting or joining.
     void ShowPage(Role page);
@@ -63,6 +80,8 @@ private:
     std::uint16_t port_;
     QPointer<HostGame> host_;
     QPointer<GuestGame> guest_;
+    std::unique_ptr<GameBrowser> browser_;
+    std::vector<FoundGame> games_;  // the found games' list, row by row
 };
 
 }  // namespace brawl

@@ -140,6 +140,10 @@ void GuestGame::Failed(const Fault& why)
     tick_.stop();
     const QString words = FaultWords(why);
     Tell(QStringLiteral("Could not join the game: ") + words);
+    if (why.reason == Reason::Unreachable)
+        Tell(QStringLiteral("If the host's computer has a firewall, it must let TCP port %1 in "
+                            "(for example: sudo ufw allow %1/tcp)")
+                 .arg(port_));
     emit Over(words);
 }
 

@@ -12,7 +12,9 @@
 namespace brawl {
 
 HostGame::HostGame(const NetworkModule& module, const std::string& program)
-    : link_(module.MakeHost(*this, program)),
+    : module_(module),
+      program_(program),
+      link_(module.MakeHost(*this, program)),
       session_(std::make_unique<HostSession>(*link_, static_cast<HostEvents&>(*this), program,
                                              module.SecretBytes(TokenBytes))),
       start_(std::chrono::steady_clock::now())
@@ -34,7 +36,16 @@ bool HostGame::Listen(std::uint16_t port, std::string& error)
     if (!link_->Listen(port, error))
         return false;
     tick_.start();
+    publisher_ = module_.MakePublisher(*this, link_->Port(), program_);
     return true;
+}
+
+void HostGame::ForwardPort()
+{
+    if (forward_ != nullptr)
+        return;
+    Tell(QStringLiteral("Asking the router to forward port %1…").arg(link_->Port()));
+    forward_ = module_.MakeForward(*this, link_->Port());
 }
 
 std::uint16_t HostGame::Port() const
@@ -105,6 +116,9 @@ void HostGame::Detach()
     session_->Watch(nullptr);
     session_->End();
     tick_.stop();
+    // The game is no longer announced, and the router's forward goes with it.
+    publisher_.reset();
+    forward_.reset();
     Tell(QStringLiteral("The network game has ended"));
     emit Ended();
 }
@@ -190,6 +204,8 @@ void HostGame::GuestStopped()
 
 void HostGame::GuestJoined()
 {
+    if (publisher_ != nullptr)
+        publisher_->SetSeatFree(false);
     Tell(QStringLiteral("Player 2 joined"));
     // The battle window opens from the event loop, outside the socket's callback.
     MessageBox::RunFromEventLoop(*this, [this] {
@@ -230,6 +246,32 @@ void HostGame::GuestGone(const Fault& why)
 void HostGame::Refused(const Fault& why)
 {
     Tell(QStringLiteral("A connection was refused: ") + FaultWords(why));
+}
+
+void HostGame::Published(const std::string& name)
+{
+    Tell(QStringLiteral("The game is shown on this network as ") + QString::fromStdString(name));
+}
+
+void HostGame::NotPublished(const std::string& why)
+{
+    Tell(QStringLiteral("The game cannot be shown on this network: ") + QString::fromStdString(why) +
+         QStringLiteral("; the other player types this computer's address"));
+}
+
+void HostGame::Opened(const std::string& address, std::uint16_t port)
+{
+    const QString where = QStringLiteral("%1 port %2").arg(QString::fromStdString(address)).arg(port);
+    Tell(QStringLiteral("The router forwards the port: a player elsewhere joins at ") + where);
+    emit Forwarded(where);
+}
+
+void HostGame::Refused(const std::string& why)
+{
+    Tell(QStringLiteral("The router did not forward the port: ") + QString::fromStdString(why) +
+         QStringLiteral(". The README says how to forward port %1 by hand (\"Forwarding the port "
+                        "by hand\")")
+             .arg(link_->Port()));
 }
 
 void HostGame::OnWindow(std::function<void(FrmBattle&)> action)

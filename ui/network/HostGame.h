@@ -27,20 +27,26 @@ class FrmBattle;
 // has the seat, the host's side of the battle window (player 1 here), which it opens then. The guest's checked choices
 // reach the window from the event loop, and wait while a message box is open; a lost guest
 // pauses the fight until it comes back or the rejoin time is over, and then the host's player
-// chooses between the computer and the end of the fight. What happens is told as News, in words
-// for the network window and screen readers.
+// chooses between the computer and the end of the fight. While the seat is free the game is
+// announced on the local network; on the player's request the router forwards its port. What
+// happens is told as News, in words for the network window and screen readers.
 class HostGame final : public QObject,
                        public NetworkSide,
                        private HostLinkEvents,
-                       private HostEvents {
+                       private HostEvents,
+                       private PublisherEvents,
+                       private ForwardEvents {
     Q_OBJECT
 public:
     // `program` is the program's version text.
     HostGame(const NetworkModule& module, const std::string& program);
     ~HostGame() override;
 
-    // Listens on `port`; false with `error` in words when it cannot.
+    // Listens on `port` and announces the game on the local network; false with `error` in
+    // words when it cannot listen.
     bool Listen(std::uint16_t port, std::string& error);
+    // Asks the router to forward the port to this computer, until the game ends.
+    void ForwardPort();
     std::uint16_t Port() const;
     QString Code() const;
     std::vector<std::string> Addresses() const;
@@ -70,6 +76,8 @@ signals:
     void GuestLeft();
     // The game is over for the network: the battle window closed or the fight was ended.
     void Ended();
+    // The router forwards the port: a guest elsewhere connects at `address`.
+    void Forwarded(const QString& address);
 
 private:
     // HostLinkEvents, from the sockets' callbacks.
@@ -88,6 +96,11 @@ private:
     void GuestBack() override;
     void GuestGone(const Fault& why) override;
     void Refused(const Fault& why) override;
+    // PublisherEvents and ForwardEvents, from the event loop.
+    void Published(const std::string& name) override;
+    void NotPublished(const std::string& why) override;
+    void Opened(const std::string& address, std::uint16_t port) override;
+    void Refused(const std::string& why) override;
 
     // Runs `action` on the window from the event loop, once no message box is open.
     void OnWindow(std::function<void(FrmBattle&)> action);
@@ -95,9 +108,13 @@ private:
     HostSession::Millis Now() const;
     bool Paused() const;
 
+    const NetworkModule& module_;
+    std::string program_;
     std::unique_ptr<HostLink> link_;
     std::unique_ptr<HostSession> session_;
     std::unique_ptr<RelayView> relay_;
+    std::unique_ptr<GamePublisher> publisher_;
+    std::unique_ptr<PortForward> forward_;
     QPointer<FrmBattle> window_;
     std::deque<std::function<void(FrmBattle&)>> held_;  // while a box is open
     QTimer tick_;

@@ -9,7 +9,12 @@
 # MODE fight: just that.  MODE drop: after a few moves the link goes down; both sides say so,
 #   the host's clock stands still; the link comes back, the guest joins again by itself and the
 #   fight goes on to its end.  MODE codes: three wrong codes first, each refused on both sides,
-#   then the host shows a new code, with which the guest joins and the fight is played.
+#   then the host shows a new code, with which the guest joins and the fight is played; the
+#   guest's namespace has a system bus without Avahi, and its join page says games cannot be
+#   found automatically.  MODE found: both namespaces run Avahi on buses of their own; the guest
+#   opens the network window, chooses to join, sees the host's game appear in its list, and a
+#   second host's game appear and go when that game ends; it chooses the first by keyboard and
+#   types only the code.
 # Set BRAWL_E2E_SCREENSHOTS to a folder to keep the screenshots (both screens at the end too).
 # Usage: fight.sh PROGRAM MODE
 set -euo pipefail
@@ -19,7 +24,11 @@ mode=${2:?usage: fight.sh PROGRAM MODE}
 netns_start
 . "$here/../e2e/lib.sh" "$1"
 . "$here/../e2e/knockout.sh"
-trap 'status=$?; cleanup; netns_cleanup; exit $status' EXIT
+trap 'status=$?; set +e; cleanup; netns_cleanup; exit $status' EXIT
+# lib.sh waits for 10 s; the namespaces' helpers name the tenths of a second themselves.
+wait_until() {
+    if [[ $1 =~ ^[0-9]+$ ]]; then poll "$@"; else poll 100 "$@"; fi
+}
 
 netns_add host guest
 netns_link host guest 1
@@ -27,9 +36,21 @@ host_address=10.47.1.1
 link_dev=$(netns_if host 1)
 NetworkSize=$(size_of FrmNetwork)
 
+case $mode in
+    found)
+        for side in host guest; do
+            netns_bus "$side"
+            netns_avahi "$side" "brawl-$side" || fail "Avahi did not start for the $side"
+        done
+        ;;
+    codes) netns_bus guest ;;
+esac
+# The system bus of side $1: its own, or none at all (never the machine's).
+bus_of() { netns_bus_address "$1" || echo "unix:path=$NETNS_DIR/no-bus"; }
+
 # One X display for each computer, started here: its number in displays[side].
 declare -A displays pids errs
-for side in host guest; do
+for side in host guest other; do
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/$side.display" \
         2>"$work/$side.xvfb" &
     NETNS_PIDS+=($!)
@@ -70,7 +91,10 @@ launch_side() {
     shift
     use "$side"
     errs[$side]=$work/$side.err
-    ip netns exec "$(netns_name "$side")" env DISPLAY="$DISPLAY" "$app" "$@" 2>"${errs[$side]}" &
+    local ns=$side
+    [ "$side" = other ] && ns=host
+    ip netns exec "$(netns_name "$ns")" env DISPLAY="$DISPLAY" \
+        DBUS_SYSTEM_BUS_ADDRESS="$(bus_of "$ns")" "$app" "$@" 2>"${errs[$side]}" &
     pids[$side]=$!
     NETNS_PIDS+=($!)
     failure_logs+=("${errs[$side]}")
@@ -83,7 +107,15 @@ launch_side() {
 said() { grep -Eq "^network: $2" "${errs[$1]}"; }
 # Whether side $1 said the news $2 at least $3 times.
 said_times() { [ "$(grep -Ec "^network: $2" "${errs[$1]}")" -ge "$3" ]; }
-expect_news() { wait_until said "$1" "$2" || fail "the $1 never said: $2"; echo "$1 said: $2"; }
+expect_news() {
+    wait_until said "$1" "$2" || fail "the $1 never said: $2"
+    echo "$1 said: $(grep -Em1 "^network: $2" "${errs[$1]}" | cut -d' ' -f2-)"
+}
+# Keeps a picture of side $1's whole screen as $2.png in BRAWL_E2E_SCREENSHOTS, if set.
+keep_screen() {
+    [ -n "${BRAWL_E2E_SCREENSHOTS:-}" ] || return 0
+    DISPLAY=${displays[$1]} import -window root "$BRAWL_E2E_SCREENSHOTS/$2.png"
+}
 
 # The code the host shows, from its news.
 host_code() {
@@ -102,6 +134,7 @@ join_with() {
     xdotool mousemove $((X + x)) $((Y + y)) click 1
     xdotool key ctrl+a BackSpace
     xdotool type --delay 20 "$1"
+    echo "guest types the code $1"
     xdotool key Return
 }
 
@@ -109,7 +142,25 @@ launch_side host --host
 expect_news host "Waiting for a player…"
 code=$(host_code)
 [[ $code =~ ^[0-9A-Z]{3}-[0-9A-Z]{3}$ ]] || fail "the host shows no join code: '$code'"
-launch_side guest --join="$host_address"
+if [ "$mode" = found ]; then
+    launch_side guest --network
+    # The keyboard is on "Host a game!!!": Tab to "Join a game!!!" and press it.
+    xdotool key Tab space
+    expect_news guest "Game found: .* port 47360"
+    # A second game on the host's network appears, and goes when it ends.
+    launch_side other --host=47361
+    expect_news guest "Game found: .* port 47361"
+    keep_screen guest join-list
+    kill "${pids[other]}"
+    expect_news guest "Game gone: .* port 47361"
+    # The list's first row is the first game: Tab from the address field to the list (past the
+    # code field and Join!!!), choose it with Space, and the address is filled in.
+    use guest
+    xdotool key Tab Tab Tab space
+    expect_news guest "Chose .*: type the join code, then Join"
+else
+    launch_side guest --join="$host_address"
+fi
 
 if [ "$mode" = codes ]; then
     for attempt in 1 2 3; do
@@ -122,6 +173,8 @@ if [ "$mode" = codes ]; then
             || fail "the host did not turn wrong code $attempt away"
         echo "wrong code $attempt ($wrong) refused on both sides"
     done
+    expect_news guest "Games on this network cannot be found automatically: the Avahi service is not running"
+    keep_screen guest no-avahi
     expect_news host "Too many wrong join codes were tried: the new join code is"
     new=$(sed -nE 's/.*the new join code is ([0-9A-Z-]+)$/\1/p' "${errs[host]}" | tail -1)
     [ -n "$new" ] && [ "$new" != "$code" ] || fail "the host showed no new code"
@@ -240,10 +293,6 @@ screenshot guest-final
 read_readouts
 report "guest final"
 [ "$clock" = 0:00 ] || fail "the guest's clock shows $clock after the fight"
-if [ -n "${BRAWL_E2E_SCREENSHOTS:-}" ]; then
-    for side in host guest; do
-        use "$side"
-        import -window root "$BRAWL_E2E_SCREENSHOTS/final-$side.png"
-    done
-fi
+keep_screen host final-host
+keep_screen guest final-guest
 echo "PASS: $loser; both screens agree"
