@@ -14,15 +14,18 @@
 #   found automatically.  MODE found: both namespaces run Avahi on buses of their own; the guest
 #   opens the network window, chooses to join, sees the host's game appear in its list, and a
 #   second host's game appear and go when that game ends; it chooses the first by keyboard and
-#   types only the code.
+#   types only the code.  MODE leave: after a few moves the guest closes its battle window; the
+#   host is told the other player left, chooses to finish against the computer, and the computer
+#   plays player 2 to the end.
 # Set BRAWL_E2E_SCREENSHOTS to a folder to keep the screenshots (both screens at the end too).
-# Usage: fight.sh PROGRAM MODE
+# Usage: fight.sh PROGRAM MODE [CLOSE_WINDOW_HELPER]  (the helper that imitates a window's close
+# box, for MODE leave)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mode=${2:?usage: fight.sh PROGRAM MODE}
+mode=${2:?usage: fight.sh PROGRAM MODE [CLOSE_WINDOW_HELPER]}
 . "$here/netns.sh"
 netns_start
-. "$here/../e2e/lib.sh" "$1"
+. "$here/../e2e/lib.sh" "$1" "${3:-}"
 . "$here/../e2e/knockout.sh"
 trap 'status=$?; set +e; cleanup; netns_cleanup; exit $status' EXIT
 # lib.sh waits for 10 s; the namespaces' helpers name the tenths of a second themselves.
@@ -205,12 +208,16 @@ click_start
 # The fight: player 1's keys at the host's display, player 2's at the guest's, each on the main
 # keyboard's number row (every move key is the local player's).
 press() {
+    # The computer plays player 2 once the guest has left: nothing to press.
+    [ "$1" = none ] && return 0
     use "${1%%:*}"
     xdotool windowfocus --sync "$battle"
     xdotool key "${1#*:}"
     use host
 }
-move_key() { [ "$1" = 1 ] && echo "host:$2" || echo "guest:$2"; }
+move_key() {
+    if [ "$1" = 1 ]; then echo "host:$2"; elif [ -n "$left" ]; then echo none; else echo "guest:$2"; fi
+}
 # The guest's screen must show what the host's shows.
 compare_screens() {
     local h_points1=$points1 h_points2=$points2 h_light1=$light1 h_light2=$light2 h_clock=$clock
@@ -236,14 +243,33 @@ compare_screens() {
     points1=$h_points1 points2=$h_points2 light1=$h_light1 light2=$h_light2 clock=$h_clock
 }
 moves_made=0
+left=
 after_move() {
-    compare_screens "after player $1's move $2"
+    [ -n "$left" ] || compare_screens "after player $1's move $2"
     moves_made=$((moves_made + 1))
-    if [ "$mode" = drop ] && [ "$moves_made" = 4 ]; then
-        drop_and_rejoin
+    if [ "$moves_made" = 4 ]; then
+        case $mode in
+            drop) drop_and_rejoin ;;
+            leave) guest_leaves ;;
+        esac
     fi
 }
+guest_leaves() {
+    use guest
+    "$close_window" "$battle" || fail "could not close the guest's battle window"
+    expect_news host "Player 2 is gone: the other player left"
+    local window x y
+    use host
+    window=$(window_of_size "$NetworkSize")
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    read -r x y < <(centre_of FrmNetwork CmdComputer)
+    xdotool mousemove --sync $((X + x)) $((Y + y)) click 1
+    expect_news host "The computer plays player 2 from here"
+    left=1
+    xdotool windowfocus --sync "$battle"
+}
 at_knockout_box() {
+    [ -z "$left" ] || return 0
     use guest
     wait_until message_box >/dev/null || fail "the knock-out box did not open on the guest's screen"
     guest_box=$(message_box)
@@ -251,6 +277,7 @@ at_knockout_box() {
     use host
 }
 at_game_over_box() {
+    [ -z "$left" ] || return 0
     use guest
     wait_until gone "$guest_box" || fail "the host's OK did not close the guest's knock-out box"
     dismissed+="$guest_box "
@@ -287,12 +314,14 @@ use host
 fight_to_knockout >"$work/fight.log" || { cat "$work/fight.log"; exit 1; }
 cat "$work/fight.log"
 loser=$(tail -1 "$work/fight.log")
-use guest
-wait_until gone "$guest_box" || fail "the host's OK did not close the guest's Game Over box"
-screenshot guest-final
-read_readouts
-report "guest final"
-[ "$clock" = 0:00 ] || fail "the guest's clock shows $clock after the fight"
+if [ -z "$left" ]; then
+    use guest
+    wait_until gone "$guest_box" || fail "the host's OK did not close the guest's Game Over box"
+    screenshot guest-final
+    read_readouts
+    report "guest final"
+    [ "$clock" = 0:00 ] || fail "the guest's clock shows $clock after the fight"
+fi
 keep_screen host final-host
 keep_screen guest final-guest
-echo "PASS: $loser; both screens agree"
+echo "PASS: $loser$([ -n "$left" ] && echo ", against the computer after the guest left" || echo "; both screens agree")"
