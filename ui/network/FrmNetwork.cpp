@@ -340,16 +340,18 @@ void FrmNetwork::StartHosting(std::uint16_t port)
     SetReading("LblAddresses", where);
     ShowCode(host->Code());
     Control<List>("LstNews").setFocus();
-    News(QStringLiteral("Hosting a game on port %1: the join code is %2")
-             .arg(host->Port())
-             .arg(host->Code()));
+    // The code is on the window and said to a screen reader (ShowCode), never written to the
+    // log with the news, where it would stay after the game.
+    News(QStringLiteral("Hosting a game on port %1").arg(host->Port()));
     News(QStringLiteral("Waiting for a player…"));
 }
 
 void FrmNetwork::ShowCode(const QString& code)
 {
     Control<Label>("LblCode").SetCaption(code);
-    SetReading("LblCode", QStringLiteral("Join code: ") + Spelled(code));
+    const QString words = QStringLiteral("Join code: ") + Spelled(code);
+    SetReading("LblCode", words);
+    Announce(words);
 }
 
 void FrmNetwork::CmdConnect_Click()

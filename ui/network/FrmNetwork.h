@@ -72,7 +72,8 @@ private:
     // Starts hosting on `port`; says why on the window when it cannot.
     void StartHosting(std::uint16_t port);
     void ShowCode(const QString& code);
-    // A line of news: the status line shows it, the news list keeps it, screen readers say it.
+    // A line of news: the status line shows it, the news list keeps it, screen readers say it,
+    // and it goes to the standard error, for a player who started the game from a terminal.
     void News(const QString& text);
     // Runs the code field's character before the cursor `steps` letters on, or adds one.
     void SpinCode(int steps);

@@ -178,7 +178,7 @@ void HostGame::TurnedAway(const Fault& why)
 void HostGame::CodeChanged(const std::string& code)
 {
     const QString shown = QString::fromStdString(code);
-    Tell(QStringLiteral("Too many wrong join codes were tried: the new join code is ") + shown);
+    Tell(QStringLiteral("Too many wrong join codes were tried: the game has a new join code"));
     emit CodeReplaced(shown);
 }
 

@@ -96,10 +96,22 @@ launch_side() {
     errs[$side]=$work/$side.err
     local ns=$side
     [ "$side" = other ] && ns=host
-    ip netns exec "$(netns_name "$ns")" env DISPLAY="$DISPLAY" \
-        DBUS_SYSTEM_BUS_ADDRESS="$(bus_of "$ns")" "$app" "$@" 2>"${errs[$side]}" &
-    pids[$side]=$!
-    NETNS_PIDS+=($!)
+    if [ "$side" = host ]; then
+        # A session bus of its own with the accessibility bus on, where the test reads the join
+        # code as a screen reader does: the code goes to no log.
+        ip netns exec "$(netns_name "$ns")" env DISPLAY="$DISPLAY" \
+            DBUS_SYSTEM_BUS_ADDRESS="$(bus_of "$ns")" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+            dbus-run-session -- sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0.bus"; echo $$ >"$0.pid"
+                                       exec "$@"' "$work/$side" "$app" "$@" 2>"${errs[$side]}" &
+        NETNS_PIDS+=($!)
+        wait_until test -s "$work/$side.pid" || fail "the $side did not start"
+        pids[$side]=$(cat "$work/$side.pid")
+    else
+        ip netns exec "$(netns_name "$ns")" env DISPLAY="$DISPLAY" \
+            DBUS_SYSTEM_BUS_ADDRESS="$(bus_of "$ns")" "$app" "$@" 2>"${errs[$side]}" &
+        pids[$side]=$!
+    fi
+    NETNS_PIDS+=("${pids[$side]}")
     failure_logs+=("${errs[$side]}")
     wait_until shown "$SplashSize" || fail "the $side's splash window did not appear"
     xdotool windowfocus --sync "$(window_of_size "$SplashSize")"
@@ -120,10 +132,10 @@ keep_screen() {
     DISPLAY=${displays[$1]} import -window root "$BRAWL_E2E_SCREENSHOTS/$2.png"
 }
 
-# The code the host shows, from its news.
+# The code the host's window shows, as a screen reader reads it; one other than $1, if given.
 host_code() {
-    sed -nE 's/^network: Hosting a game on port [0-9]+: the join code is ([0-9A-Z-]+)$/\1/p' \
-        "${errs[host]}" | tail -1
+    ip netns exec "$(netns_name host)" env DBUS_SESSION_BUS_ADDRESS="$(cat "$work/host.bus")" \
+        "$python" "$here/join_code.py" "$@"
 }
 
 # Types code $1 into the guest's code field (which has the keyboard) and joins.
@@ -143,8 +155,9 @@ join_with() {
 
 launch_side host --host
 expect_news host "Waiting for a player…"
-code=$(host_code)
+code=$(host_code) || fail "the host's window shows no join code"
 [[ $code =~ ^[0-9A-Z]{3}-[0-9A-Z]{3}$ ]] || fail "the host shows no join code: '$code'"
+echo "the host's window shows the join code $code"
 if [ "$mode" = found ]; then
     launch_side guest --network
     # The keyboard is on "Host a game!!!": Tab to "Join a game!!!" and press it.
@@ -178,9 +191,8 @@ if [ "$mode" = codes ]; then
     done
     expect_news guest "Games on this network cannot be found automatically: the Avahi service is not running"
     keep_screen guest no-avahi
-    expect_news host "Too many wrong join codes were tried: the new join code is"
-    new=$(sed -nE 's/.*the new join code is ([0-9A-Z-]+)$/\1/p' "${errs[host]}" | tail -1)
-    [ -n "$new" ] && [ "$new" != "$code" ] || fail "the host showed no new code"
+    expect_news host "Too many wrong join codes were tried: the game has a new join code"
+    new=$(host_code "$code") || fail "the host showed no new code"
     code=$new
     echo "new code: $code"
 fi
@@ -218,18 +230,22 @@ press() {
 move_key() {
     if [ "$1" = 1 ]; then echo "host:$2"; elif [ -n "$left" ]; then echo none; else echo "guest:$2"; fi
 }
-# The guest's screen must show what the host's shows.
+# The guest's screen must show what the host's shows: both are read again until they agree (a
+# screen may be caught between two drawings), at most for five seconds.
 compare_screens() {
-    local h_points1=$points1 h_points2=$points2 h_light1=$light1 h_light2=$light2 h_clock=$clock
-    local h_caption
-    h_caption=$(region $(rectangle_of FrmBattle LblMove))
-    use guest
-    local same=
+    local same= h_points1 h_points2 h_light1 h_light2 h_clock h_caption caption
     for _ in $(seq 25); do
+        use host
+        screenshot "host-$1"
+        read_readouts
+        h_points1=$points1 h_points2=$points2 h_light1=$light1 h_light2=$light2 h_clock=$clock
+        h_caption=$(region $(rectangle_of FrmBattle LblMove))
+        use guest
         screenshot "guest-$1"
         read_readouts
+        caption=$(region $(rectangle_of FrmBattle LblMove))
         if [ "$points1 $points2 $light1 $light2" = "$h_points1 $h_points2 $h_light1 $h_light2" ] &&
-            [ "$(region $(rectangle_of FrmBattle LblMove))" = "$h_caption" ] &&
+            [ "$caption" = "$h_caption" ] &&
             [ $(($(seconds "$h_clock") - $(seconds "$clock"))) -le 1 ] &&
             [ $(($(seconds "$clock") - $(seconds "$h_clock"))) -le 1 ]; then
             same=1
@@ -239,7 +255,8 @@ compare_screens() {
     done
     report "guest $1"
     use host
-    [ -n "$same" ] || fail "the guest's screen differs from the host's ($1)"
+    [ -n "$same" ] || fail "the guest's screen differs from the host's ($1): host hit points" \
+        "$h_points1 $h_points2, lights $h_light1 $h_light2, clock $h_clock"
     points1=$h_points1 points2=$h_points2 light1=$h_light1 light2=$h_light2 clock=$h_clock
 }
 moves_made=0
@@ -287,11 +304,16 @@ at_game_over_box() {
     use host
 }
 
+# The seconds since the link went down, for the log's timeline.
+since_drop() { echo "+$(( ($(date +%s%N) - dropped) / 1000000 )) ms"; }
 drop_and_rejoin() {
     echo "the link goes down"
+    dropped=$(date +%s%N)
     ip -n "$(netns_name host)" link set "$link_dev" down
     expect_news host "Player 2 lost the connection"
+    echo "  $(since_drop)"
     expect_news guest "The connection to the host was lost"
+    echo "  $(since_drop)"
     use host
     screenshot paused-1
     read_readouts
@@ -303,15 +325,17 @@ drop_and_rejoin() {
     [ "$clock" = "$stood" ] || fail "the host's clock ran on during the pause ($stood, then $clock)"
     echo "the host's clock stands at $clock"
     ip -n "$(netns_name host)" link set "$link_dev" up
-    echo "the link is back"
+    echo "the link is back $(since_drop)"
     poll 300 said guest "Back in the game" || fail "the guest did not join again"
+    echo "guest said: Back in the game $(since_drop)"
     expect_news host "Player 2 is back"
     use host
     xdotool windowfocus --sync "$battle"
 }
 
 use host
-fight_to_knockout >"$work/fight.log" || { cat "$work/fight.log"; exit 1; }
+failure_logs=("$work/fight.log" "${failure_logs[@]}")
+fight_to_knockout >"$work/fight.log"
 cat "$work/fight.log"
 loser=$(tail -1 "$work/fight.log")
 if [ -z "$left" ]; then
