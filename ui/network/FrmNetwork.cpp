@@ -217,8 +217,13 @@ void FrmNetwork::StartHosting(std::uint16_t port)
         return;
     }
     host_ = host;
-    connect(host, &HostGame::News, this, &FrmNetwork::News);
-    connect(host, &HostGame::CodeReplaced, this, &FrmNetwork::ShowCode);
+    connect(host, &HostGame::News, this, &FrmNetwork::GameNews);
+    connect(host, &HostGame::CodeReplaced, this, [this](const QString& code) {
+        ShowCode(code);
+        const QString news =
+            QStringLiteral("Too many wrong join codes were tried: the new join code is ");
+        News(news + code, news + Spelled(code));
+    });
     connect(host, &HostGame::GuestLeft, this, [this] {
         for (const char* name : {"CmdComputer", "CmdEnd"})
             Control<QPushButton>(name).show();
@@ -237,9 +242,9 @@ void FrmNetwork::StartHosting(std::uint16_t port)
     SetReading("LblAddresses", where);
     ShowCode(host->Code());
     Control<List>("LstNews").setFocus();
-    News(QStringLiteral("Hosting a game on port %1: the join code is %2")
-             .arg(host->Port())
-             .arg(host->Code()));
+    const QString hosting =
+        QStringLiteral("Hosting a game on port %1: the join code is ").arg(host->Port());
+    News(hosting + host->Code(), hosting + Spelled(host->Code()));
     News(QStringLiteral("Waiting for a player…"));
 }
 
@@ -273,7 +278,7 @@ void FrmNetwork::CmdConnect_Click()
         return;
     }
     guest_ = guest;
-    connect(guest, &GuestGame::News, this, &FrmNetwork::News);
+    connect(guest, &GuestGame::News, this, &FrmNetwork::GameNews);
     guest->Join(where->address, where->port, code.toStdString());
     News(QStringLiteral("Joining the game at %1 port %2…")
              .arg(QString::fromStdString(where->address))
@@ -298,12 +303,22 @@ void FrmNetwork::CmdEnd_Click()
 
 void FrmNetwork::News(const QString& text)
 {
+    News(text, text);
+}
+
+void FrmNetwork::News(const QString& text, const QString& spoken)
+{
     Control<Label>("LblStatus").SetCaption(text);
-    SetReading("LblStatus", text);
+    SetReading("LblStatus", spoken.isEmpty() ? text : spoken);
     Control<List>("LstNews").AddLine(text);
-    Announce(text);
+    Announce(spoken);
     // The same news in the log of a player who started the game from a terminal.
     std::fprintf(stderr, "network: %s\n", text.toUtf8().constData());
+}
+
+void FrmNetwork::GameNews(const QString& text, bool said)
+{
+    News(text, said ? QString() : text);
 }
 
 void FrmNetwork::Form_KeyDown(std::int16_t keyCode)

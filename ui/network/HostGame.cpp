@@ -163,9 +163,7 @@ void HostGame::TurnedAway(const Fault& why)
 
 void HostGame::CodeChanged(const std::string& code)
 {
-    const QString shown = QString::fromStdString(code);
-    Tell(QStringLiteral("Too many wrong join codes were tried: the new join code is ") + shown);
-    emit CodeReplaced(shown);
+    emit CodeReplaced(QString::fromStdString(code));
 }
 
 void HostGame::GuestChose(std::int16_t row)
@@ -248,9 +246,10 @@ void HostGame::OnWindow(std::function<void(FrmBattle&)> action)
 
 void HostGame::Tell(const QString& text)
 {
-    if (window_ != nullptr)
+    const bool said = window_ != nullptr;
+    if (said)
         window_->Tell(text);
-    emit News(text);
+    emit News(text, said);
 }
 
 HostSession::Millis HostGame::Now() const
