@@ -312,8 +312,15 @@ void FrmNetwork::StartHosting(std::uint16_t port)
         return;
     }
     host_ = host;
-    connect(host, &HostGame::News, this, &FrmNetwork::News);
-    connect(host, &HostGame::CodeReplaced, this, &FrmNetwork::ShowCode);
+    connect(host, &HostGame::News, this, &FrmNetwork::GameNews);
+    connect(host, &HostGame::CodeReplaced, this, [this](const QString& code) {
+        ShowCode(code);
+        // The code is on the window and said to a screen reader, never written to the news
+        // list or the log, where it would stay after the game.
+        const QString news =
+            QStringLiteral("Too many wrong join codes were tried: the game has a new join code");
+        News(news, news + QStringLiteral(", ") + Spelled(code));
+    });
     connect(host, &HostGame::Forwarded, this, [this](const QString& at) {
         const QString text = Control<Label>("LblAddresses").Caption() +
                              QStringLiteral("\nFrom the internet: ") + at;
@@ -340,18 +347,15 @@ void FrmNetwork::StartHosting(std::uint16_t port)
     SetReading("LblAddresses", where);
     ShowCode(host->Code());
     Control<List>("LstNews").setFocus();
-    // The code is on the window and said to a screen reader (ShowCode), never written to the
-    // log with the news, where it would stay after the game.
-    News(QStringLiteral("Hosting a game on port %1").arg(host->Port()));
+    const QString hosting = QStringLiteral("Hosting a game on port %1").arg(host->Port());
+    News(hosting, hosting + QStringLiteral(": the join code is ") + Spelled(host->Code()));
     News(QStringLiteral("Waiting for a player…"));
 }
 
 void FrmNetwork::ShowCode(const QString& code)
 {
     Control<Label>("LblCode").SetCaption(code);
-    const QString words = QStringLiteral("Join code: ") + Spelled(code);
-    SetReading("LblCode", words);
-    Announce(words);
+    SetReading("LblCode", QStringLiteral("Join code: ") + Spelled(code));
 }
 
 void FrmNetwork::CmdConnect_Click()
@@ -378,7 +382,7 @@ void FrmNetwork::CmdConnect_Click()
         return;
     }
     guest_ = guest;
-    connect(guest, &GuestGame::News, this, &FrmNetwork::News);
+    connect(guest, &GuestGame::News, this, &FrmNetwork::GameNews);
     guest->Join(where->address, where->port, code.toStdString());
     News(QStringLiteral("Joining the game at %1 port %2…")
              .arg(QString::fromStdString(where->address))
@@ -410,12 +414,22 @@ void FrmNetwork::CmdEnd_Click()
 
 void FrmNetwork::News(const QString& text)
 {
+    News(text, text);
+}
+
+void FrmNetwork::News(const QString& text, const QString& spoken)
+{
     Control<Label>("LblStatus").SetCaption(text);
-    SetReading("LblStatus", text);
+    SetReading("LblStatus", spoken.isEmpty() ? text : spoken);
     Control<List>("LstNews").AddLine(text);
-    Announce(text);
+    Announce(spoken);
     // The same news in the log of a player who started the game from a terminal.
     std::fprintf(stderr, "network: %s\n", text.toUtf8().constData());
+}
+
+void FrmNetwork::GameNews(const QString& text, bool said)
+{
+    News(text, said ? QString() : text);
 }
 
 void FrmNetwork::Form_KeyDown(std::int16_t keyCode)

@@ -75,6 +75,12 @@ private:
     // A line of news: the status line shows it, the news list keeps it, screen readers say it,
     // and it goes to the standard error, for a player who started the game from a terminal.
     void News(const QString& text);
+    // The same, with screen readers saying `spoken` instead: a join code spelled (see Spelled),
+    // since a reader says a code such as "HAS-KG6" as a word; nothing when `spoken` is empty
+    // (the battle window has said the news).
+    void News(const QString& text, const QString& spoken);
+    // The host's or guest's game's news; `said` when the battle window has said it.
+    void GameNews(const QString& text, bool said);
     // Runs the code field's character before the cursor `steps` letters on, or adds one.
     void SpinCode(int steps);
 

@@ -97,7 +97,8 @@ NetworkSide::Take GuestGame::Stopped()
     return session_ != nullptr && session_->Stop() ? Take::Sent : Take::Refused;
 }
 
-void GuestGame::BoxDismissed() {}
+void GuestGame::BoxDismissed()
+{}
 
 void GuestGame::Opened(LinkId link)
 {
@@ -211,9 +212,10 @@ void GuestGame::Rejoin()
 
 void GuestGame::Tell(const QString& text)
 {
-    if (window_ != nullptr)
+    const bool said = window_ != nullptr;
+    if (said)
         window_->Tell(text);
-    emit News(text);
+    emit News(text, said);
 }
 
 GuestSession::Millis GuestGame::Now() const

@@ -48,7 +48,9 @@ public:
     void BoxDismissed() override;
 
 signals:
-    void News(const QString& text);
+    // Something the players should know, in a sentence; `said` when the battle window has had
+    // screen readers say it already (the network window then shows it without saying it again).
+    void News(const QString& text, bool said);
     // The host gave the seat: the battle window is to open; `view` is set by then.
     void Seated();
     // The game could not be joined, or is over: why, in words.
@@ -68,6 +70,8 @@ private:
 
     // Connects again after a lost link, while the host may still hold the seat.
     void Rejoin();
+    // Tells the news once to screen readers: through the battle window while it is open, where
+    // the keyboard is during a fight, else through the network window.
     void Tell(const QString& text);
     GuestSession::Millis Now() const;
 

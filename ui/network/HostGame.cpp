@@ -177,9 +177,7 @@ void HostGame::TurnedAway(const Fault& why)
 
 void HostGame::CodeChanged(const std::string& code)
 {
-    const QString shown = QString::fromStdString(code);
-    Tell(QStringLiteral("Too many wrong join codes were tried: the game has a new join code"));
-    emit CodeReplaced(shown);
+    emit CodeReplaced(QString::fromStdString(code));
 }
 
 void HostGame::GuestChose(std::int16_t row)
@@ -290,9 +288,10 @@ void HostGame::OnWindow(std::function<void(FrmBattle&)> action)
 
 void HostGame::Tell(const QString& text)
 {
-    if (window_ != nullptr)
+    const bool said = window_ != nullptr;
+    if (said)
         window_->Tell(text);
-    emit News(text);
+    emit News(text, said);
 }
 
 HostSession::Millis HostGame::Now() const

@@ -24,12 +24,12 @@ namespace brawl {
 class FrmBattle;
 
 // A game hosted at this computer: its listening socket, the host's session and, once the guest
-// has the seat, the host's side of the battle window (player 1 here), which it opens then. The guest's checked choices
-// reach the window from the event loop, and wait while a message box is open; a lost guest
-// pauses the fight until it comes back or the rejoin time is over, and then the host's player
-// chooses between the computer and the end of the fight. While the seat is free the game is
-// announced on the local network; on the player's request the router forwards its port. What
-// happens is told as News, in words for the network window and screen readers.
+// has the seat, the host's side of the battle window (player 1 here), which it opens then. The
+// guest's checked choices reach the window from the event loop, and wait while a message box is
+// open; a lost guest pauses the fight until it comes back or the rejoin time is over, and then the
+// host's player chooses between the computer and the end of the fight. While the seat is free the
+// game is announced on the local network; on the player's request the router forwards its port.
+// What happens is told as News, in words for the network window and screen readers.
 class HostGame final : public QObject,
                        public NetworkSide,
                        private HostLinkEvents,
@@ -68,9 +68,11 @@ public:
     void BoxDismissed() override;
 
 signals:
-    // Something the players should know, in a sentence.
-    void News(const QString& text);
-    // The join code changed after wrong guesses.
+    // Something the players should know, in a sentence; `said` when the battle window has had
+    // screen readers say it already (the network window then shows it without saying it again).
+    void News(const QString& text, bool said);
+    // The join code changed after wrong guesses; the window that shows the code tells the news,
+    // in which a reader spells the code.
     void CodeReplaced(const QString& code);
     // The guest will not come back: the host's player chooses what becomes of the fight.
     void GuestLeft();
@@ -104,6 +106,8 @@ private:
 
     // Runs `action` on the window from the event loop, once no message box is open.
     void OnWindow(std::function<void(FrmBattle&)> action);
+    // Tells the news once to screen readers: through the battle window while it is open, where
+    // the keyboard is during a fight, else through the network window.
     void Tell(const QString& text);
     HostSession::Millis Now() const;
     bool Paused() const;

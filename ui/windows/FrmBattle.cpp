@@ -235,6 +235,10 @@ void FrmBattle::Form_Load()
 {
     DescribeTurn();
     bout_.Load();
+    // The Bout sets the choosers only when a fight starts or ends; in a network game the other
+    // computer's chooser is shut from the start, so that neither the keyboard nor the mouse
+    // chooses there the other player's fighter.
+    SetChoosersEnabled(true);
     for (std::int16_t row = 0; row <= bout_.LastFighter; ++row) {
         const QString name = QString::fromStdString(bout_.Fighters(1, row));
         for (const Side& side : Sides)
@@ -340,7 +344,7 @@ void FrmBattle::NetworkKeyDown(std::int16_t fightCode)
     const bool moved =
         take == NetworkSide::Take::Sent || (take == NetworkSide::Take::Here && turn != bout_.Turn);
     if (!moved && !KeyRepeats()) {
-        Announce(paused_      ? QStringLiteral("The fight waits for the other player")
+        Announce(paused_       ? QStringLiteral("The fight waits for the other player")
                  : FightRuns() ? TurnInWords()
                                : QStringLiteral("Choose fighters, then START"));
     }

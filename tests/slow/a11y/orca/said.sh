@@ -47,3 +47,22 @@ said_twice() {
             previous = $0
         }'
 }
+
+# What Orca said after mark $1, as one text.
+said_text() { said_since "$1" | tr '\n' ' '; }
+# Orca said each of $2, $3, ... once after mark $1, in that order (within an utterance or in
+# separate ones); otherwise fails with the reason, by the fail of the script that sources this.
+said_once_in_order() {
+    local text at last=-1 rest
+    text=$(said_text "$1")
+    shift
+    for phrase in "$@"; do
+        phrase=$(as_said "$phrase")
+        rest=${text#*"$phrase"}
+        [ "$rest" != "$text" ] || fail "Orca did not say \"$phrase\""
+        [ "${rest#*"$phrase"}" = "$rest" ] || fail "Orca said \"$phrase\" more than once"
+        at=$((${#text} - ${#rest}))
+        [ "$at" -gt "$last" ] || fail "Orca said \"$phrase\" too early"
+        last=$at
+    done
+}
