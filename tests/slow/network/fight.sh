@@ -25,17 +25,8 @@ netns_add host guest
 netns_link host guest 1
 host_address=10.47.1.1
 link_dev=$(netns_if host 1)
-NetworkSize=$(size_of FrmNetwork)
-
-# One X display for each computer, started here: its number in displays[side].
-declare -A displays pids errs
-for side in host guest; do
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/$side.display" \
-        2>"$work/$side.xvfb" &
-    NETNS_PIDS+=($!)
-    wait_until test -s "$work/$side.display" || fail "no X display for the $side"
-    displays[$side]=:$(cat "$work/$side.display")
-done
+. "$here/sides.sh"
+sides_displays host guest
 
 # An open chooser list: a window taller than 100 pixels that is neither the battle window nor
 # the network window beside it.
@@ -48,61 +39,6 @@ popup_other_than() {
         [ "$HEIGHT" -gt 100 ] && { echo "$w"; return 0; }
     done
     return 1
-}
-
-# The state lib.sh keeps for one display, per side: the battle window and the boxes dismissed.
-declare -A side_battle side_bx side_by side_dismissed
-current=
-use() {
-    if [ -n "$current" ]; then
-        side_battle[$current]=${battle:-}; side_bx[$current]=${bx:-}; side_by[$current]=${by:-}
-        side_dismissed[$current]=$dismissed
-    fi
-    current=$1
-    export DISPLAY=${displays[$1]}
-    battle=${side_battle[$1]:-}; bx=${side_bx[$1]:-}; by=${side_by[$1]:-}
-    dismissed=${side_dismissed[$1]:- }
-}
-
-# Starts the game in the namespace of side $1 with the arguments $2...; leaves the splash.
-launch_side() {
-    local side=$1
-    shift
-    use "$side"
-    errs[$side]=$work/$side.err
-    ip netns exec "$(netns_name "$side")" env DISPLAY="$DISPLAY" "$app" "$@" 2>"${errs[$side]}" &
-    pids[$side]=$!
-    NETNS_PIDS+=($!)
-    failure_logs+=("${errs[$side]}")
-    wait_until shown "$SplashSize" || fail "the $side's splash window did not appear"
-    xdotool windowfocus --sync "$(window_of_size "$SplashSize")"
-    xdotool key a
-    wait_until shown "$NetworkSize" || fail "the $side's network window did not open"
-}
-# The news line $2 (an extended regular expression) in the log of side $1.
-said() { grep -Eq "^network: $2" "${errs[$1]}"; }
-# Whether side $1 said the news $2 at least $3 times.
-said_times() { [ "$(grep -Ec "^network: $2" "${errs[$1]}")" -ge "$3" ]; }
-expect_news() { wait_until said "$1" "$2" || fail "the $1 never said: $2"; echo "$1 said: $2"; }
-
-# The code the host shows, from its news.
-host_code() {
-    sed -nE 's/^network: Hosting a game on port [0-9]+: the join code is ([0-9A-Z-]+)$/\1/p' \
-        "${errs[host]}" | tail -1
-}
-
-# Types code $1 into the guest's code field (which has the keyboard) and joins.
-join_with() {
-    use guest
-    local window x y
-    window=$(window_of_size "$NetworkSize")
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    read -r x y < <(centre_of FrmNetwork TxtCode)
-    # Without --sync, which would wait for a motion that never comes once the pointer is there.
-    xdotool mousemove $((X + x)) $((Y + y)) click 1
-    xdotool key ctrl+a BackSpace
-    xdotool type --delay 20 "$1"
-    xdotool key Return
 }
 
 launch_side host --host
