@@ -25,12 +25,18 @@ sides_displays host guest
 # Whether side $1 said the news $2, word for word (the start of the line).
 said_exactly() { grep -Fq -- "network: $2" "${errs[$1]}"; }
 
+# Ends the game of side $1 with SIGTERM: it must end as the signal ends it, or with status 0,
+# and not by a fault of its own before (a sanitizer's report ends it with another status).
+end_game() {
+    local status=0
+    kill -TERM "${pids[$1]}" 2>/dev/null || true
+    wait "${pids[$1]}" || status=$?
+    [ "$status" -eq 143 ] || [ "$status" -eq 0 ] || fail "the $1's game ended with status $status"
+}
+
 # Starts a new hosting game (ending the one before, if any); its port and code in port, code.
 host_game() {
-    if [ -n "${pids[host]:-}" ]; then
-        kill -TERM "${pids[host]}"
-        wait "${pids[host]}" || true
-    fi
+    [ -n "${pids[host]:-}" ] && end_game host
     launch_side host --host
     expect_news host "Waiting for a player…"
     port=$(host_port)
@@ -85,8 +91,7 @@ for side in host guest; do
 done
 echo "a real guest joined after the attacks; both battle windows are open"
 attack seat-taken free
-kill -TERM "${pids[guest]}"
-wait "${pids[guest]}" || true
+end_game guest
 
 # Each attack of a seated guest against a host of its own.
 for line in "${attacks[@]}"; do
@@ -96,4 +101,5 @@ for line in "${attacks[@]}"; do
         attack "$name" seat
     fi
 done
+end_game host
 echo "PASS: every attack got its answer, and the host's game went on"
