@@ -133,6 +133,8 @@ struct Attack {
     std::optional<Reason> expected;
 };
 
+// The attacks. Those from the seat leave the host with no seat to give (it is never given again
+// once its guest broke the rules, and held for a while after a drop); the others leave it free.
 const Attack Attacks[] = {
     {"move-before-hello", Reach::Open,
      [](const Link&) {
@@ -216,11 +218,13 @@ const Attack Attacks[] = {
          return Raw({2, 200, 0, 0});
      },
      Reason::OutOfRange},
+    // A proper Join, while another guest holds the seat.
     {"seat-taken", Reach::Greeted,
      [](const Link&) {
          return Frame({MessageKind::Join, {}, {}});
      },
      Reason::SeatTaken},
+    // No link opens, so nothing is sent.
     {"wrong-code", Reach::Refused, [](const Link&) { return Bytes{}; }, Reason::WrongCode},
 };
 
