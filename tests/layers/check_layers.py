@@ -79,6 +79,7 @@ TESTS = {
     "tests/slow/fuzz": {"battle", "protocol"},
     "tests/protocol": {"protocol"},
     "tests/network": {"network", "network/link"},
+    "tests/slow/network": {"network"},
     "tests/opponent": {"opponent", "opponent/generator"},
     "tests/res": {"res", "res/generator"},
     "tests/support/screen": {"ui/screen"},

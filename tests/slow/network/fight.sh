@@ -37,8 +37,6 @@ netns_add host guest
 netns_link host guest 1
 host_address=10.47.1.1
 link_dev=$(netns_if host 1)
-NetworkSize=$(size_of FrmNetwork)
-
 case $mode in
     found)
         for side in host guest; do
@@ -48,18 +46,8 @@ case $mode in
         ;;
     codes) netns_bus guest ;;
 esac
-# The system bus of side $1: its own, or none at all (never the machine's).
-bus_of() { netns_bus_address "$1" || echo "unix:path=$NETNS_DIR/no-bus"; }
-
-# One X display for each computer, started here: its number in displays[side].
-declare -A displays pids errs
-for side in host guest other; do
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/$side.display" \
-        2>"$work/$side.xvfb" &
-    NETNS_PIDS+=($!)
-    wait_until test -s "$work/$side.display" || fail "no X display for the $side"
-    displays[$side]=:$(cat "$work/$side.display")
-done
+. "$here/sides.sh"
+sides_displays host guest other
 
 # An open chooser list: a window taller than 100 pixels that is neither the battle window nor
 # the network window beside it.
@@ -72,85 +60,6 @@ popup_other_than() {
         [ "$HEIGHT" -gt 100 ] && { echo "$w"; return 0; }
     done
     return 1
-}
-
-# The state lib.sh keeps for one display, per side: the battle window and the boxes dismissed.
-declare -A side_battle side_bx side_by side_dismissed
-current=
-use() {
-    if [ -n "$current" ]; then
-        side_battle[$current]=${battle:-}; side_bx[$current]=${bx:-}; side_by[$current]=${by:-}
-        side_dismissed[$current]=$dismissed
-    fi
-    current=$1
-    export DISPLAY=${displays[$1]}
-    battle=${side_battle[$1]:-}; bx=${side_bx[$1]:-}; by=${side_by[$1]:-}
-    dismissed=${side_dismissed[$1]:- }
-}
-
-# Starts the game in the namespace of side $1 with the arguments $2...; leaves the splash.
-launch_side() {
-    local side=$1
-    shift
-    use "$side"
-    errs[$side]=$work/$side.err
-    local ns=$side
-    [ "$side" = other ] && ns=host
-    if [ "$side" = host ]; then
-        # A session bus of its own with the accessibility bus on, where the test reads the join
-        # code as a screen reader does: the code goes to no log.
-        ip netns exec "$(netns_name "$ns")" env DISPLAY="$DISPLAY" \
-            DBUS_SYSTEM_BUS_ADDRESS="$(bus_of "$ns")" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-            dbus-run-session -- sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0.bus"; echo $$ >"$0.pid"
-                                       exec "$@"' "$work/$side" "$app" "$@" 2>"${errs[$side]}" &
-        NETNS_PIDS+=($!)
-        wait_until test -s "$work/$side.pid" || fail "the $side did not start"
-        pids[$side]=$(cat "$work/$side.pid")
-    else
-        ip netns exec "$(netns_name "$ns")" env DISPLAY="$DISPLAY" \
-            DBUS_SYSTEM_BUS_ADDRESS="$(bus_of "$ns")" "$app" "$@" 2>"${errs[$side]}" &
-        pids[$side]=$!
-    fi
-    NETNS_PIDS+=("${pids[$side]}")
-    failure_logs+=("${errs[$side]}")
-    wait_until shown "$SplashSize" || fail "the $side's splash window did not appear"
-    xdotool windowfocus --sync "$(window_of_size "$SplashSize")"
-    xdotool key a
-    wait_until shown "$NetworkSize" || fail "the $side's network window did not open"
-}
-# The news line $2 (an extended regular expression) in the log of side $1.
-said() { grep -Eq "^network: $2" "${errs[$1]}"; }
-# Whether side $1 said the news $2 at least $3 times.
-said_times() { [ "$(grep -Ec "^network: $2" "${errs[$1]}")" -ge "$3" ]; }
-expect_news() {
-    wait_until said "$1" "$2" || fail "the $1 never said: $2"
-    echo "$1 said: $(grep -Em1 "^network: $2" "${errs[$1]}" | cut -d' ' -f2-)"
-}
-# Keeps a picture of side $1's whole screen as $2.png in BRAWL_E2E_SCREENSHOTS, if set.
-keep_screen() {
-    [ -n "${BRAWL_E2E_SCREENSHOTS:-}" ] || return 0
-    DISPLAY=${displays[$1]} import -window root "$BRAWL_E2E_SCREENSHOTS/$2.png"
-}
-
-# The code the host's window shows, as a screen reader reads it; one other than $1, if given.
-host_code() {
-    ip netns exec "$(netns_name host)" env DBUS_SESSION_BUS_ADDRESS="$(cat "$work/host.bus")" \
-        "$python" "$here/join_code.py" "$@"
-}
-
-# Types code $1 into the guest's code field (which has the keyboard) and joins.
-join_with() {
-    use guest
-    local window x y
-    window=$(window_of_size "$NetworkSize")
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    read -r x y < <(centre_of FrmNetwork TxtCode)
-    # Without --sync, which would wait for a motion that never comes once the pointer is there.
-    xdotool mousemove $((X + x)) $((Y + y)) click 1
-    xdotool key ctrl+a BackSpace
-    xdotool type --delay 20 "$1"
-    echo "guest types the code $1"
-    xdotool key Return
 }
 
 launch_side host --host

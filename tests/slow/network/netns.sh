@@ -55,17 +55,19 @@ netns_start() {
 
 netns_cleanup() {
     local pid name
-    # Started processes first: a namespace goes only when nothing runs in it.
+    # Started processes first: a namespace goes only when nothing runs in it. A process the test
+    # already ended, or that ended by itself, is no reason to stop (the caller may run under
+    # set -e): every namespace must go.
     for pid in "${NETNS_PIDS[@]}"; do
-        kill -TERM "$pid" 2>/dev/null
+        kill -TERM "$pid" 2>/dev/null || true
     done
     for pid in "${NETNS_PIDS[@]}"; do
-        poll 50 eval "! kill -0 $pid 2>/dev/null" || kill -KILL "$pid" 2>/dev/null
+        poll 50 eval "! kill -0 $pid 2>/dev/null" || kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
     # Deleting a namespace deletes the links in it, and with each veth end its peer.
     for name in "${NETNS_NAMES[@]}"; do
-        ip netns del "$(netns_name "$name")" 2>/dev/null
+        ip netns del "$(netns_name "$name")" 2>/dev/null || true
     done
     [ -n "$NETNS_DIR" ] && rm -rf "$NETNS_DIR"
 }
