@@ -79,7 +79,6 @@ TESTS = {
     "tests/slow/fuzz": {"battle", "protocol"},
     "tests/protocol": {"protocol"},
     "tests/network": {"network", "network/link"},
-    "tests/slow/network": {"network"},
     "tests/opponent": {"opponent", "opponent/generator"},
     "tests/res": {"res", "res/generator"},
     "tests/support/screen": {"ui/screen"},
@@ -98,7 +97,7 @@ TESTS = {
     "tests/app": {"app"},
     "tests/slow/e2e": {"app"},
     "tests/network/discovery": {"network/discovery"},
-    "tests/slow/network": {"network/discovery"},
+    "tests/slow/network": {"network", "network/discovery"},
 }
 # Where a generated file of the build folder belongs, besides the folder it is generated in.
 GENERATED = {"generated/brawl": "brawl"}

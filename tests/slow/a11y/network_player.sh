@@ -62,12 +62,13 @@ expect "Press any key to go on"
 keys a
 join_start=$mark
 expect "Waiting for a player"
-code=$(sed -nE 's/^network: Hosting a game on port [0-9]+: the join code is ([0-9A-Z-]+)$/\1/p' \
-    "$BRAWL_ORCA_OUT/host.log")
-[[ $code =~ ^[0-9A-Z]{3}-[0-9A-Z]{3}$ ]] || fail "the host shows no join code: '$code'"
-# Spelled: a reader would say a code such as HAS-KG6 as a word.
-spelled=$(sed 's/./& /g; s/ $//' <<<"$code")
-expect "the join code is $spelled"
+# The code as the blind host hears it, spelled (a reader would say a code such as HAS-KG6 as a
+# word); the game writes it to no log.
+expect "the join code is"
+spelled=$(said_since "$join_start" |
+    sed -nE 's/.*the join code is (([0-9A-Z-] ){6}[0-9A-Z-]).*/\1/p' | head -1)
+code=${spelled// /}
+[[ $code =~ ^[0-9A-Z]{3}-[0-9A-Z]{3}$ ]] || fail "Orca said no join code: '$spelled'"
 
 # The guest joins with the code.
 # A computer of its own: its own D-Bus session, so that neither its windows nor its keys reach
