@@ -5,13 +5,15 @@
 // at the guest's and plays FightMoves moves, player 1's keys pressed on the host's display and
 // player 2's on the guest's. Every press is timed to the last drawing of its result on both
 // screens, by X DAMAGE on both displays: the drawing that follows within ResultQuiet, the
-// clock's digits excluded, moves 9 on (the history list full). Player 1's key on the host's
-// screen is a fight at one computer: the local figure beside which the others are read.
+// clock's digits excluded, moves 9 on (the history list full). Two figures stand beside
+// them: player 1's key on the host's screen, the local figure of the network game (the host's
+// Bout, drawing and relaying its view), and a fight at one computer on the host's display,
+// played between the network fights (both players' keys there, player 2's on the keypad).
 //
 //   brawl_remote_key_bench GAME HOST_DISPLAY GUEST_DISPLAY FIGHTS MOVES LINK...
 //     LINK is NAME,ADDRESS,HOST_NETNS,GUEST_NETNS: the guest joins ADDRESS; each game runs in
 //     its network namespace (`ip netns exec`), or in the benchmark's own when the name is
-//     empty. Fights rotate over the links, FIGHTS of each.
+//     empty. Fights rotate over the links and the fight at one computer, FIGHTS of each.
 //
 // Exits non-zero when a step does not happen (no window, no join code, a key that draws
 // nothing on either screen); the figures are reported, never judged by the exit status.
@@ -107,14 +109,16 @@ struct Computer {
     Computer(const Computer&) = delete;
     Computer& operator=(const Computer&) = delete;
 
-    // Starts the game with `argument` in its namespace on its display, and leaves its splash
-    // with a key; returns the network window that opens then.
-    WindowId Launch(const std::string& program, const std::string& argument)
+    // Starts the game with `arguments` in its namespace on its display, and leaves its splash
+    // with a key; returns the window that opens then (the network window, or the battle
+    // window of a game at one computer).
+    WindowId Launch(const std::string& program, const std::vector<std::string>& arguments)
     {
         std::vector<std::string> argv;
         if (!netns.empty())
             argv = {"ip", "netns", "exec", netns};
-        argv.insert(argv.end(), {"env", "DISPLAY=" + display, program, argument});
+        argv.insert(argv.end(), {"env", "DISPLAY=" + display, program});
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
         x.Forget();
         game = std::make_unique<Process>(argv, log);
         const auto splash = x.NextMapped(Clock::now() + 20s);
@@ -123,10 +127,11 @@ struct Computer {
         x.Settle(splash->window, 100ms, Clock::now() + 2s);
         x.Focus(splash->window);
         x.Tap(XK_a);
-        const auto network = x.NextMapped(Clock::now() + 10s);
-        if (!network || !x.NextDrawn(network->window, Clock::now() + 10s, Anything))
-            Fail("the " + name + "'s network window did not open" + Told());
-        return network->window;
+        const auto next = x.NextMapped(Clock::now() + 10s);
+        if (!next || !x.NextDrawn(next->window, Clock::now() + 10s, Anything))
+            Fail("the " + name + "'s splash window gave way to none" + Told());
+        x.Settle(next->window, 100ms, Clock::now() + 2s);
+        return next->window;
     }
 
     // Waits for the battle window that opens once the guest has joined, until it is drawn.
@@ -201,38 +206,56 @@ void TypeCode(XSession& x, const std::string& code)
 
 // A press timed on both screens, in ms from the press to the last drawing of its result.
 struct Press {
-    double here = 0;   // on the screen of the display it was pressed on
-    double there = 0;  // on the other computer's screen
+    double here = 0;     // on the screen of the display it was pressed on
+    double there = NAN;  // on the other computer's screen, if there is one
 };
 
-// Presses `key` on `pressing`'s display once both screens have settled, and times its result
-// on both. The other screen is watched from a thread of its own, so that its events are read,
-// and their times taken, as they come rather than once the pressing screen is done.
-Press TimedPress(Computer& pressing, Computer& other, unsigned long key, int move)
+// Presses `key` on `pressing`'s display once the screens have settled, and times its result
+// on both. The other screen, if any, is watched from a thread of its own, so that its events
+// are read, and their times taken, as they come rather than once the pressing screen is done.
+Press TimedPress(Computer& pressing, Computer* other, unsigned long key, int move)
 {
-    other.Settled();
+    std::future<std::optional<Result>> there;
+    if (other != nullptr) {
+        other->Settled();
+        other->x.Forget();
+    }
     pressing.Settled();
-    other.x.Forget();
     pressing.x.Forget();
-    std::latch watching(1);
-    auto there = std::async(std::launch::async, [&] {
-        watching.count_down();
-        return other.x.NextResult(other.battle, Clock::now() + 3s, ResultQuiet, OutsideClock);
-    });
-    watching.wait();
+    if (other != nullptr) {
+        std::latch watching(1);
+        there = std::async(std::launch::async, [&watching, other] {
+            watching.count_down();
+            return other->x.NextResult(other->battle, Clock::now() + 3s, ResultQuiet, OutsideClock);
+        });
+        watching.wait();
+    }
     const Clock::time_point pressed = Clock::now();
     pressing.x.Key(key, true);
     const auto here =
         pressing.x.NextResult(pressing.battle, pressed + 3s, ResultQuiet, OutsideClock);
     pressing.x.Key(key, false);
-    const auto far = there.get();
     const std::string which = "move " + std::to_string(move + 1) + ", pressed at the " +
                               pressing.name + "'s, drew nothing on the ";
     if (!here)
         Fail(which + pressing.name + "'s screen" + pressing.Told());
-    if (!far)
-        Fail(which + other.name + "'s screen" + other.Told());
-    return {Milliseconds(here->last - pressed), Milliseconds(far->last - pressed)};
+    Press press{Milliseconds(here->last - pressed)};
+    if (other != nullptr) {
+        const auto far = there.get();
+        if (!far)
+            Fail(which + other->name + "'s screen" + other->Told());
+        press.there = Milliseconds(far->last - pressed);
+    }
+    return press;
+}
+
+// The key of the fight's move `move`, of the kind MoveCycle gives it: on the number row, or,
+// for player 2 at one computer, on the keypad.
+unsigned long MoveKey(int move, bool keypad)
+{
+    const auto kind = static_cast<unsigned long>(
+        MoveCycle[static_cast<std::size_t>(move / 2) % MoveCycle.size()]);
+    return (keypad ? XK_KP_1 : XK_1) + kind - 1;
 }
 
 // The timed presses of one link, or of one fight: player 1's at the host, player 2's at the
@@ -258,10 +281,10 @@ Times Fight(const std::string& game, const Link& link, const std::string& hostDi
 {
     Computer host("host", hostDisplay, link.hostNetns);
     Computer guest("guest", guestDisplay, link.guestNetns);
-    host.Launch(game, "--host");
+    host.Launch(game, {"--host"});
     const std::string code = JoinCode(host, Clock::now() + 10s);
     // The join page opens with the keyboard in the code field, the address given.
-    const WindowId joining = guest.Launch(game, "--join=" + link.address);
+    const WindowId joining = guest.Launch(game, {"--join=" + link.address});
     guest.x.Focus(joining);
     TypeCode(guest.x, code);
     host.BattleOpened();
@@ -276,11 +299,10 @@ Times Fight(const std::string& game, const Link& link, const std::string& hostDi
 
     Times times;
     for (int move = 0; move < moves; ++move) {
-        const int kind = MoveCycle[static_cast<std::size_t>(move / 2) % MoveCycle.size()];
-        const unsigned long key = XK_1 + static_cast<unsigned long>(kind - 1);
+        const unsigned long key = MoveKey(move, false);
         const bool first = move % 2 == 0;  // player 1's move, at the host
         const Press press =
-            first ? TimedPress(host, guest, key, move) : TimedPress(guest, host, key, move);
+            first ? TimedPress(host, &guest, key, move) : TimedPress(guest, &host, key, move);
         if (move < HistoryFullFrom)
             continue;
         (first ? times.p1Host : times.p2Guest).push_back(press.here);
@@ -291,12 +313,41 @@ Times Fight(const std::string& game, const Link& link, const std::string& hostDi
     return times;
 }
 
-void Report(const char* what, const std::vector<double>& ms, double local)
+// A fight at one computer on `display`, as a game without the network plays it: both
+// players' keys pressed there, player 1's on the number row and player 2's on the keypad with
+// Num Lock on. Returns the times of moves 9 on.
+std::vector<double> FightAtOneComputer(const std::string& game, const std::string& display,
+                                       int moves)
+{
+    Computer one("one computer", display, "");
+    one.battle = one.Launch(game, {});
+    one.Choose(Chooser1X, ChooserY);
+    one.Choose(Chooser2X, ChooserY);
+    one.x.Click(one.battle, StartX, StartY);
+    one.Settled();
+    one.x.SetNumLock(true);
+    std::vector<double> times;
+    for (int move = 0; move < moves; ++move) {
+        const Press press = TimedPress(one, nullptr, MoveKey(move, move % 2 == 1), move);
+        if (move >= HistoryFullFrom)
+            times.push_back(press.here);
+    }
+    one.x.SetNumLock(false);
+    if (!one.game->Running())
+        Fail("the game at one computer ended during the fight" + one.Told());
+    return times;
+}
+
+// One line of figures, with its median's distance from the local median and from the median
+// at one computer.
+void Report(const char* what, const std::vector<double>& ms, double local, double oneComputer)
 {
     std::printf("  %-50s median %5.2f ms, 90th percentile %5.2f ms", what, Median(ms),
                 Percentile(ms, 0.9));
     if (!std::isnan(local))
-        std::printf(", local + %.2f ms", Median(ms) - local);
+        std::printf(", local %+.2f ms", Median(ms) - local);
+    if (!std::isnan(oneComputer))
+        std::printf(", one computer %+.2f ms", Median(ms) - oneComputer);
     std::printf("\n");
 }
 
@@ -304,40 +355,59 @@ int Run(const std::string& game, const std::string& hostDisplay, const std::stri
         int fights, int moves, const std::vector<Link>& links)
 {
     std::vector<Times> all(links.size());
-    // Per link, each fight's remote median less its local median, for the paired figure.
-    std::vector<std::vector<double>> guestOverLocal(links.size()), hostOverLocal(links.size());
+    std::vector<double> oneComputer;
+    // Per link, each round's guest's-screen median less the local median and less the median
+    // at one computer of the same round, for the paired figures.
+    std::vector<std::vector<double>> overLocal(links.size()), overOne(links.size());
+    const std::size_t slots = links.size() + 1;  // the links, then the fight at one computer
     for (int fight = 0; fight < fights; ++fight) {
-        // The links in turn, each fight starting one further on, so that none always meets a
-        // machine warmed, or loaded, by the same neighbour.
-        for (std::size_t step = 0; step < links.size(); ++step) {
-            const std::size_t which = (static_cast<std::size_t>(fight) + step) % links.size();
-            const Times times = Fight(game, links[which], hostDisplay, guestDisplay, moves);
-            all[which].Add(times);
-            const double local = Median(times.p1Host);
-            guestOverLocal[which].push_back(Median(times.p2Guest) - local);
-            hostOverLocal[which].push_back(Median(times.p2Host) - local);
-            std::printf("fight %2d %-10s medians ms: player 2's key to the guest's screen %.2f, "
-                        "to the host's %.2f; player 1's key to the host's screen (local) %.2f, "
-                        "to the guest's %.2f\n",
-                        fight + 1, links[which].name.c_str(), Median(times.p2Guest),
-                        Median(times.p2Host), local, Median(times.p1Guest));
+        // The fights of a round in turn, each round starting one further on, so that none
+        // always meets a machine warmed, or loaded, by the same neighbour.
+        std::vector<double> guestMedians(links.size()), localMedians(links.size());
+        double oneMedian = NAN;
+        for (std::size_t step = 0; step < slots; ++step) {
+            const std::size_t which = (static_cast<std::size_t>(fight) + step) % slots;
+            if (which == links.size()) {
+                const std::vector<double> times = FightAtOneComputer(game, hostDisplay, moves);
+                oneComputer.insert(oneComputer.end(), times.begin(), times.end());
+                oneMedian = Median(times);
+                std::printf("fight %2d %-12s median ms: %.2f\n", fight + 1, "one computer",
+                            oneMedian);
+            } else {
+                const Times times = Fight(game, links[which], hostDisplay, guestDisplay, moves);
+                all[which].Add(times);
+                guestMedians[which] = Median(times.p2Guest);
+                localMedians[which] = Median(times.p1Host);
+                std::printf("fight %2d %-12s medians ms: player 2's key to the guest's screen "
+                            "%.2f, to the host's %.2f; player 1's key to the host's screen "
+                            "(local) %.2f, to the guest's %.2f\n",
+                            fight + 1, links[which].name.c_str(), guestMedians[which],
+                            Median(times.p2Host), localMedians[which], Median(times.p1Guest));
+            }
             std::fflush(stdout);
         }
+        for (std::size_t which = 0; which < links.size(); ++which) {
+            overLocal[which].push_back(guestMedians[which] - localMedians[which]);
+            overOne[which].push_back(guestMedians[which] - oneMedian);
+        }
     }
+    const double one = Median(oneComputer);
+    std::printf("\nkey press to drawn result, moves %d to %d of %d fights each\n",
+                HistoryFullFrom + 1, moves, fights);
+    std::printf("one computer, %zu presses:\n", oneComputer.size());
+    Report("both players' keys", oneComputer, NAN, NAN);
     for (std::size_t which = 0; which < links.size(); ++which) {
         const Times& t = all[which];
         const double local = Median(t.p1Host);
-        std::printf("\n%s: key press to drawn result, %zu presses of each player (moves %d to "
-                    "%d of %d fights)\n",
-                    links[which].name.c_str(), t.p1Host.size(), HistoryFullFrom + 1, moves, fights);
-        Report("player 1's key at the host, host's screen (local)", t.p1Host, NAN);
-        Report("player 2's key at the guest, guest's screen", t.p2Guest, local);
-        Report("player 2's key at the guest, host's screen", t.p2Host, local);
-        Report("player 1's key at the host, guest's screen", t.p1Guest, local);
-        std::printf("  paired (median over fights of remote median - local median): guest's "
-                    "screen + %.2f ms, host's screen + %.2f ms (goal: guest's screen <= local + "
-                    "1 ms)\n",
-                    Median(guestOverLocal[which]), Median(hostOverLocal[which]));
+        std::printf("%s, %zu presses of each player:\n", links[which].name.c_str(),
+                    t.p1Host.size());
+        Report("player 1's key at the host, host's screen (local)", t.p1Host, NAN, one);
+        Report("player 2's key at the guest, guest's screen", t.p2Guest, local, one);
+        Report("player 2's key at the guest, host's screen", t.p2Host, local, one);
+        Report("player 1's key at the host, guest's screen", t.p1Guest, local, one);
+        std::printf("  paired (median over the rounds): player 2's key on the guest's screen, "
+                    "local %+.2f ms, one computer %+.2f ms (goal: <= +1 ms)\n",
+                    Median(overLocal[which]), Median(overOne[which]));
     }
     return 0;
 }

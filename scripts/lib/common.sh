@@ -23,6 +23,9 @@ BRAWL_TEST_PACKAGES+=(sway xwayland wtype grim openbox)
 # The pad tests' stand-in for a pad's event device: a FUSE file system (mounted through
 # fusermount3 when not root).
 BRAWL_TEST_PACKAGES+=(fuse3 libfuse3-dev)
+# The network fight between two computers and the network key benchmark: network namespaces
+# joined by a veth pair (ip).
+BRAWL_TEST_PACKAGES+=(iproute2)
 # Further packages only CI needs: the release's own clang with its libFuzzer runtime for the
 # fuzzing run, hardening-check (devscripts) for the game's executable, clang-format, whose
 # Debian 12 version (14) checks the code's layout, and the locale sources (locales) from which
