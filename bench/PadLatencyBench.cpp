@@ -8,6 +8,7 @@
 // (tests/slow/pads/EventDevice.cpp), player 1's pad is read through its device file as a real
 // pad is, rather than a virtual pad that SDL is read for every millisecond.
 // Usage: brawl_pad_latency_bench PAD_PLAYER [EVENT_DEVICE] (on an X display with DAMAGE and XTEST)
+#include "bench/Figures.h"
 #include "bench/Process.h"
 #include "bench/XSession.h"
 
@@ -45,18 +46,6 @@ constexpr auto ResultQuiet = 30ms;
     throw std::runtime_error(what);
 }
 
-double Milliseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // The pad player's standard input.
 class Commands {
 public:
@@ -82,13 +71,10 @@ double Timed(XSession& x, WindowId window, const std::function<void()>& act)
     x.Settle(window, 40ms, Clock::now() + 2s);
     const Clock::time_point pressed = Clock::now();
     act();
-    const auto first = x.NextDrawn(window, pressed + 2s, notClockOnly);
-    if (!first)
+    const auto result = x.NextResult(window, pressed + 2s, ResultQuiet, notClockOnly);
+    if (!result)
         Fail("a move drew nothing");
-    Clock::time_point last = first->at;
-    while (const auto more = x.NextDrawn(window, last + ResultQuiet, notClockOnly))
-        last = more->at;
-    return Milliseconds(last - pressed);
+    return Milliseconds(result->last - pressed);
 }
 
 // The event device's file system, mounted in a folder of its own while this lives.

@@ -31,6 +31,7 @@
 // measuring code. Exits non-zero when a step does not happen (no window, a key that draws
 // nothing) or the plain splash does not draw what the game's splash draws; the figures
 // themselves are reported, never judged by the exit status.
+#include "bench/Figures.h"
 #include "bench/Process.h"
 #include "bench/XSession.h"
 
@@ -72,29 +73,6 @@ constexpr std::array<unsigned long, 2> AgainstKeys{XK_2, XK_4};
 constexpr int Picks = 6;  // Downs in each chooser
 // Drawing that follows a key press by less than this belongs to the same result.
 constexpr auto ResultQuiet = 30ms;
-
-double Milliseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return NAN;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double Percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return NAN;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-    return values[index];
-}
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -170,17 +148,13 @@ KeyTimes PressMoves(XSession& x, WindowId window, const std::function<bool(const
         Settled(x, window);
         const Clock::time_point pressed = Clock::now();
         x.Key(key, true);
-        const auto first = x.NextDrawn(window, pressed + 2s, counts);
-        if (!first)
+        const auto result = x.NextResult(window, pressed + 2s, ResultQuiet, counts);
+        if (!result)
             Fail("move " + std::to_string(move + 1) + " drew nothing");
-        // The result may be drawn in more than one pass; it is complete when the drawing stops.
-        Clock::time_point last = first->at;
-        while (const auto more = x.NextDrawn(window, last + ResultQuiet, counts))
-            last = more->at;
         x.Key(key, false);
         if (move >= HistoryFullFrom) {
-            times.firstMs.push_back(Milliseconds(first->at - pressed));
-            times.keyMs.push_back(Milliseconds(last - pressed));
+            times.firstMs.push_back(Milliseconds(result->first - pressed));
+            times.keyMs.push_back(Milliseconds(result->last - pressed));
         }
     }
     x.SetNumLock(false);
@@ -279,14 +253,6 @@ long Differing(const Pixels& a, const Pixels& b)
     for (std::size_t i = 0; i < a.values.size(); ++i)
         count += a.values[i] != b.values[i] ? 1 : 0;
     return count;
-}
-
-std::vector<double> Quotients(const std::vector<double>& above, const std::vector<double>& below)
-{
-    std::vector<double> quotients;
-    for (std::size_t i = 0; i < above.size() && i < below.size(); ++i)
-        quotients.push_back(above[i] / below[i]);
-    return quotients;
 }
 
 double Largest(const std::vector<double>& values)

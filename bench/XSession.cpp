@@ -36,11 +36,12 @@ bool Rect::Meets(const Rect& other) const
            other.y < y + height;
 }
 
-XSession::XSession()
-    : display_(XOpenDisplay(nullptr))
+XSession::XSession(const std::string& name)
+    : display_(XOpenDisplay(name.empty() ? nullptr : name.c_str()))
 {
     if (display_ == nullptr)
-        throw std::runtime_error("cannot open the X display (is DISPLAY set?)");
+        throw std::runtime_error(name.empty() ? "cannot open the X display (is DISPLAY set?)"
+                                              : "cannot open the X display " + name);
     int damageError = 0;
     int xtestEvent = 0;
     int xtestError = 0;
@@ -66,6 +67,7 @@ void XSession::Forget()
     while (Pump(Clock::now())) {
     }
     mapped_.clear();
+    popups_.clear();
     drawn_.clear();
 }
 
@@ -90,8 +92,7 @@ bool XSession::Pump(Clock::time_point until)
             XDamageCreate(display_, created.window, XDamageReportRawRectangles);
         XFlush(display_);
     } else if (event.type == MapNotify) {
-        if (!event.xmap.override_redirect)
-            mapped_.push_back({event.xmap.window, now});
+        (event.xmap.override_redirect ? popups_ : mapped_).push_back({event.xmap.window, now});
     } else if (event.type == damageEventBase_ + XDamageNotify) {
         const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
         drawn_[damage.drawable].push_back(
@@ -102,12 +103,22 @@ bool XSession::Pump(Clock::time_point until)
 
 std::optional<Mapped> XSession::NextMapped(Clock::time_point until)
 {
-    while (mapped_.empty()) {
+    return Next(mapped_, until);
+}
+
+std::optional<Mapped> XSession::NextPopup(Clock::time_point until)
+{
+    return Next(popups_, until);
+}
+
+std::optional<Mapped> XSession::Next(std::deque<Mapped>& queue, Clock::time_point until)
+{
+    while (queue.empty()) {
         if (!Pump(until))
             return std::nullopt;
     }
-    const Mapped next = mapped_.front();
-    mapped_.pop_front();
+    const Mapped next = queue.front();
+    queue.pop_front();
     return next;
 }
 
@@ -125,6 +136,19 @@ std::optional<Drawn> XSession::NextDrawn(WindowId window, Clock::time_point unti
         if (!Pump(until))
             return std::nullopt;
     }
+}
+
+std::optional<Result> XSession::NextResult(WindowId window, Clock::time_point until,
+                                           Clock::duration quiet,
+                                           const std::function<bool(const Drawn&)>& wanted)
+{
+    const auto first = NextDrawn(window, until, wanted);
+    if (!first)
+        return std::nullopt;
+    Result result{first->at, first->at};
+    while (const auto more = NextDrawn(window, result.last + quiet, wanted))
+        result.last = more->at;
+    return result;
 }
 
 void XSession::Settle(WindowId window, Clock::duration quiet, Clock::time_point until)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct _XDisplay;
@@ -37,6 +38,12 @@ struct Drawn {
     Clock::time_point at;
 };
 
+// When the drawing of one result began and ended, as this client heard of it.
+struct Result {
+    Clock::time_point first;
+    Clock::time_point last;
+};
+
 // What a window shows, as the X server holds it: one 0xRRGGBB value a pixel, row by row.
 struct Pixels {
     int width = 0;
@@ -53,9 +60,9 @@ struct Pixels {
 // would. Times are this client's steady clock when the event was read.
 class XSession {
 public:
-    // Opens $DISPLAY. Throws std::runtime_error when there is no display or it lacks DAMAGE
-    // or XTEST.
-    XSession();
+    // Opens the display named `name` (":1"), $DISPLAY when it is empty. Throws
+    // std::runtime_error when there is no display or it lacks DAMAGE or XTEST.
+    explicit XSession(const std::string& name = {});
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -66,10 +73,20 @@ public:
     // The next top-level, non-override-redirect window mapped, waiting until `until`;
     // nullopt on timeout.
     std::optional<Mapped> NextMapped(Clock::time_point until);
+    // The next override-redirect window mapped (a chooser's list, a menu, a tooltip), waiting
+    // until `until`; nullopt on timeout.
+    std::optional<Mapped> NextPopup(Clock::time_point until);
     // The next rectangle drawn into `window` for which `wanted` holds, waiting until `until`;
     // rectangles that do not match are dropped. nullopt on timeout.
     std::optional<Drawn> NextDrawn(WindowId window, Clock::time_point until,
                                    const std::function<bool(const Drawn&)>& wanted);
+    // The drawing of one result in `window`: the first rectangle for which `wanted` holds,
+    // waiting until `until`, and the last of those that follow it, each within `quiet` of the
+    // one before (a result may be drawn in more than one pass; it is complete when the drawing
+    // stops). nullopt when nothing wanted is drawn by `until`.
+    std::optional<Result> NextResult(WindowId window, Clock::time_point until,
+                                     Clock::duration quiet,
+                                     const std::function<bool(const Drawn&)>& wanted);
     // Waits until nothing has been drawn into `window` for `quiet`, or until `until`.
     void Settle(WindowId window, Clock::duration quiet, Clock::time_point until);
 
@@ -90,11 +107,14 @@ public:
 private:
     // Reads one event, waiting until `until`; false on timeout.
     bool Pump(Clock::time_point until);
+    // The first window of `queue` (mapped_ or popups_), waiting until `until` for one.
+    std::optional<Mapped> Next(std::deque<Mapped>& queue, Clock::time_point until);
 
     _XDisplay* display_ = nullptr;
     unsigned long root_ = 0;
     int damageEventBase_ = 0;
     std::deque<Mapped> mapped_;
+    std::deque<Mapped> popups_;
     std::map<WindowId, std::deque<Drawn>> drawn_;
 };
 

@@ -25,10 +25,12 @@ BRAWL_TEST_PACKAGES+=(sway xwayland wtype grim openbox)
 # The pad tests' stand-in for a pad's event device: a FUSE file system (mounted through
 # fusermount3 when not root).
 BRAWL_TEST_PACKAGES+=(fuse3 libfuse3-dev)
-# The network discovery tests' namespaces (iproute2), each with its own system bus and Avahi
-# daemon (avahi-utils announces a game of another version), and miniupnpd as the router, with
-# the nftables chains it fills (nft).
-BRAWL_TEST_PACKAGES+=(iproute2 dbus-daemon avahi-daemon avahi-utils miniupnpd-nftables nftables)
+# The network tests' namespaces joined by veth pairs (iproute2), each with its own system bus and
+# Avahi daemon (avahi-utils announces a game of another version), and miniupnpd as the router,
+# with the nftables chains it fills (nft); dbus-run-session (dbus-bin) gives a hosting game the
+# session bus where a test reads its join code as a screen reader does.
+BRAWL_TEST_PACKAGES+=(iproute2 dbus-daemon dbus-bin avahi-daemon avahi-utils miniupnpd-nftables
+    nftables)
 # Further packages only CI needs: the release's own clang with its libFuzzer runtime for the
 # fuzzing run, hardening-check (devscripts) for the game's executable, clang-format, whose
 # Debian 12 version (14) checks the code's layout, and the locale sources (locales) from which
