@@ -1,7 +1,7 @@
 // Key press to drawn result in a fight between two computers, each game on an X display of its
 // own: the host (--host, player 1, whose Bout plays the fight) and the guest (--join, player
 // 2, whose window shows what the host's Bout draws). For each fight the benchmark starts both
-// games, joins them with the code the host prints, chooses a fighter at each computer, STARTs
+// games, joins them with the code the host shows, chooses a fighter at each computer, STARTs
 // at the guest's and plays FightMoves moves, player 1's keys pressed on the host's display and
 // player 2's on the guest's. Every press is timed to the last drawing of its result on both
 // screens, by X DAMAGE on both displays: the drawing that follows within ResultQuiet, the
@@ -34,7 +34,6 @@
 #include <future>
 #include <latch>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -172,23 +171,18 @@ struct Computer {
     }
 };
 
-// The join code the host prints when it starts hosting, waiting until `until`.
-std::string JoinCode(const Computer& host, Clock::time_point until)
+// The join code the host's window shows, read as a screen reader reads it (the game writes it
+// to no log) by the test's reader on the session bus the games share; the reader waits for it.
+std::string JoinCode(const Computer& host)
 {
-    static const std::regex hosting("^network: Hosting a game on port [0-9]+: the join code is "
-                                    "([0-9A-Z-]+)$");
-    for (;;) {
-        std::ifstream in(host.log);
-        std::string line;
-        std::smatch match;
-        while (std::getline(in, line)) {
-            if (std::regex_match(line, match, hosting))
-                return match[1];
-        }
-        if (Clock::now() > until)
-            Fail("the host showed no join code" + host.Told());
-        std::this_thread::sleep_for(20ms);
-    }
+    const std::string command = std::string("/usr/bin/python3 ") + BRAWL_JOIN_CODE_READER;
+    std::unique_ptr<FILE, int (*)(FILE*)> reader(popen(command.c_str(), "r"), pclose);
+    std::array<char, 64> line{};
+    if (reader == nullptr || std::fgets(line.data(), line.size(), reader.get()) == nullptr)
+        Fail("the host showed no join code" + host.Told());
+    std::string code(line.data());
+    code.erase(code.find_last_not_of("\n") + 1);
+    return code;
 }
 
 // Types `code` into the guest's code field, which has the keyboard, and joins with Return.
@@ -282,7 +276,7 @@ Times Fight(const std::string& game, const Link& link, const std::string& hostDi
     Computer host("host", hostDisplay, link.hostNetns);
     Computer guest("guest", guestDisplay, link.guestNetns);
     host.Launch(game, {"--host"});
-    const std::string code = JoinCode(host, Clock::now() + 10s);
+    const std::string code = JoinCode(host);
     // The join page opens with the keyboard in the code field, the address given.
     const WindowId joining = guest.Launch(game, {"--join=" + link.address});
     guest.x.Focus(joining);

@@ -48,6 +48,9 @@ dbus-daemon --session --nofork --address="unix:path=$work/bus" 2>"$work/bus.log"
 NETNS_PIDS+=($!)
 wait_until 100 test -S "$work/bus" || { cat "$work/bus.log" >&2; exit 1; }
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
+# Every game with its accessibility bridge on, the host's so that its join code can be read as a
+# screen reader reads it, and the others so that every figure is measured alike.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 "$driver" "$game" "${displays[host]}" "${displays[guest]}" "$fights" "$moves" \
     "loopback,127.0.0.1,$(netns_name loop),$(netns_name loop)" \

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Prints the join code the hosting game's network window shows, as a screen reader reads it
+"""Prints the join code a hosting game's network window shows, as a screen reader reads it
 through AT-SPI: the code label's reading "Join code: 7 K Q - M 4 D" gives 7KQ-M4D. Waits up to
 ten seconds for the window, and for a code other than the one given as the first argument
-(after the code was replaced). Runs in the game's session bus, with the accessibility bus on."""
+(after the code was replaced). Runs in the game's session bus, with the accessibility bus on
+(the game started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)."""
 import os
 import sys
 import time
@@ -14,13 +15,16 @@ PREFIX = "Join code: "
 
 
 def shown_code():
-    app = accessible_tree.program()
-    if app is None:
-        return None
-    for node in accessible_tree.walk(app):
-        name = node.name or ""
-        if name.startswith(PREFIX) and node.getState().contains(accessible_tree.pyatspi.STATE_SHOWING):
-            return name[len(PREFIX):].replace(" ", "")
+    # Every game on the bus: a guest's join page may be there too, its field named "Join code"
+    # without a code.
+    for app in accessible_tree.pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != accessible_tree.PROGRAM:
+            continue
+        for node in accessible_tree.walk(app):
+            name = node.name or ""
+            showing = node.getState().contains(accessible_tree.pyatspi.STATE_SHOWING)
+            if name.startswith(PREFIX) and showing:
+                return name[len(PREFIX):].replace(" ", "")
     return None
 
 
