@@ -14,7 +14,8 @@
 #   found automatically.  MODE found: both namespaces run Avahi on buses of their own; the guest
 #   opens the network window, chooses to join, sees the host's game appear in its list, and a
 #   second host's game appear and go when that game ends; it chooses the first by keyboard and
-#   types only the code.  MODE leave: after a few moves the guest closes its battle window; the
+#   types only the code. The host asks the router to forward its port: the test's network has no
+#   router, and the host's page says so.  MODE leave: after a few moves the guest closes its battle window; the
 #   host is told the other player left, chooses to finish against the computer, and the computer
 #   plays player 2 to the end.
 # Set BRAWL_E2E_SCREENSHOTS to a folder to keep the screenshots (both screens at the end too).
@@ -83,6 +84,11 @@ if [ "$mode" = found ]; then
     use guest
     xdotool key Tab Tab Tab space
     expect_news guest "Chose .*: type the join code, then Join"
+    use host
+    eval "$(xdotool getwindowgeometry --shell "$(window_of_size "$NetworkSize")")"
+    read -r x y < <(centre_of FrmNetwork CmdForward)
+    xdotool mousemove --sync $((X + x)) $((Y + y)) click 1
+    expect_news host "The router did not forward the port: "
 else
     launch_side guest --join="$host_address"
 fi

@@ -62,20 +62,22 @@ launch_side() {
     local run=(ip netns exec "$(netns_name "$ns")" env DISPLAY="$DISPLAY"
                DBUS_SYSTEM_BUS_ADDRESS="$(bus_of "$ns")")
     if [ "$side" = host ]; then
+        # Only the game is ended from outside: dbus-run-session then ends its buses itself,
+        # which would outlive it (holding the test's output open) were it ended first. Nothing
+        # of the session writes to the test's own output.
         rm -f "$work/host.pid" "$work/host.bus"
         "${run[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- \
             sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0.bus"; echo $$ >"$0.pid"; exec "$@"' \
-            "$work/host" "$app" "$@" 2>"${errs[$side]}" &
+            "$work/host" "$app" "$@" >"$work/host.session.log" 2>"${errs[$side]}" &
         pids[$side]=$!
         wait_until test -s "$work/host.pid" || fail "the host did not start"
         gamepids[$side]=$(cat "$work/host.pid")
-        NETNS_PIDS+=("${gamepids[$side]}")
     else
         "${run[@]}" "$app" "$@" 2>"${errs[$side]}" &
         pids[$side]=$!
         gamepids[$side]=$!
     fi
-    NETNS_PIDS+=("${pids[$side]}")
+    NETNS_PIDS+=("${gamepids[$side]}")
     failure_logs+=("${errs[$side]}")
     wait_until shown "$SplashSize" || fail "the $side's splash window did not appear"
     xdotool windowfocus --sync "$(window_of_size "$SplashSize")"
