@@ -74,8 +74,8 @@ CommandLine CommandLine::Parse(std::span<const char* const> arguments)
         if (std::optional<Network> network = NetworkOf(given, line.error)) {
             if (line.network && line.network != network) {
                 line.action = Action::Mistaken;
-                line.error = "one network game at a time: '" + std::string(given) +
-                             "' after another";
+                line.error =
+                    "one network game at a time: '" + std::string(given) + "' after another";
                 return line;
             }
             line.network = network;
@@ -99,7 +99,9 @@ std::string CommandLine::Usage(const std::string& program)
 {
     return "Usage: " + program +
            " [--no-keypad] [--computer[=LEVEL]]\n"
-           "       " + program + " --network | --host[=PORT] | --join=ADDRESS[:PORT]\n"
+           "       " +
+           program +
+           " --network | --host[=PORT] | --join=ADDRESS[:PORT]\n"
            "A fighting game for two players sharing one keyboard, or one player against\n"
            "the computer, or two players on two computers.\n"
            "\n"
@@ -124,7 +126,9 @@ std::string CommandLine::Usage(const std::string& program)
            "                     one in the network window\n"
            "  --host[=PORT]      host a game over the network as player 1: the window\n"
            "                     shows the join code and this computer's addresses;\n"
-           "                     PORT is " + std::to_string(DefaultPort) + " unless named\n"
+           "                     PORT is " +
+           std::to_string(DefaultPort) +
+           " unless named\n"
            "  --join=ADDRESS[:PORT]\n"
            "                     join the game hosted at ADDRESS (a name, an IPv4\n"
            "                     address, an IPv6 address, in brackets with a port)\n"

@@ -81,8 +81,9 @@ int main(int argc, char** argv)
         games.emplace(std::string(brawl::version::Text));
     brawl::FormInstances::Show<brawl::frmSplash>();
     // Gamepads, read once one is connected. Against the computer or over the network every pad
-    // is the local player's; between two people at one computer the second pad is player 2's. The watch for them starts once the
-    // splash window has drawn, which it does not need, and lasts until the program ends.
+    // is the local player's; between two people at one computer the second pad is player 2's. The
+    // watch for them starts once the splash window has drawn, which it does not need, and lasts
+    // until the program ends.
     std::optional<brawl::Pads> pads;
     brawl::FirstPaint::Then([&pads, &program, &line] {
         pads.emplace(program);

@@ -19,8 +19,9 @@ std::optional<JoinAddress> JoinAddress::Read(std::string_view text, std::uint16_
 {
     constexpr std::size_t none = std::string_view::npos;
     const std::size_t first = text.find_first_not_of(' ');
-    const std::string_view given =
-        first == none ? std::string_view() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const std::string_view given = first == none
+                                       ? std::string_view()
+                                       : text.substr(first, text.find_last_not_of(' ') - first + 1);
     std::string_view address = given;
     std::optional<std::string_view> port;
     if (given.starts_with('[')) {
@@ -32,7 +33,8 @@ std::optional<JoinAddress> JoinAddress::Read(std::string_view text, std::uint16_
         address = given.substr(1, close - 1);
         if (close + 1 != given.size())
             port = given.substr(close + 2);
-    } else if (const std::size_t colon = given.find(':'); colon != none && colon == given.rfind(':')) {
+    } else if (const std::size_t colon = given.find(':');
+               colon != none && colon == given.rfind(':')) {
         address = given.substr(0, colon);
         port = given.substr(colon + 1);
     }

@@ -4,8 +4,8 @@
 // in logical pixels at scale 1, within the window (its top left corner, outside any border it
 // paints). The window's own line names it twice and gives its size. Lines and timers, which
 // have no rectangle, are left out. Usage: brawl_layout_dump OUTPUT
-#include "ui/screen/design/Placement.h"
 #include "ui/network/FrmNetwork.h"
+#include "ui/screen/design/Placement.h"
 #include "ui/windows/FrmBattle.h"
 #include "ui/windows/FrmProfile.h"
 #include "ui/windows/frmSplash.h"

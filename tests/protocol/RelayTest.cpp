@@ -80,8 +80,8 @@ protected:
     void Connect(LinkId hostEnd, const std::string& token = {})
     {
         session.Open(hostEnd, now);
-        guest = std::make_unique<GuestSession>(guestScreen, guestLinks, GuestEnd,
-                                               "0.7.0.2", token, now);
+        guest = std::make_unique<GuestSession>(guestScreen, guestLinks, GuestEnd, "0.7.0.2", token,
+                                               now);
         Pump(hostEnd);
     }
     // Carries what each side sent to the other until neither has anything more to say.

@@ -1,8 +1,8 @@
 #include "ui/network/FrmNetwork.h"
 
+#include "network/NetworkModule.h"
 #include "protocol/JoinAddress.h"
 #include "protocol/Message.h"
-#include "network/NetworkModule.h"
 #include "ui/network/NetworkGames.h"
 #include "ui/screen/controls/Label.h"
 #include "ui/screen/controls/List.h"
@@ -322,8 +322,8 @@ void FrmNetwork::StartHosting(std::uint16_t port)
         News(news, news + QStringLiteral(", ") + Spelled(code));
     });
     connect(host, &HostGame::Forwarded, this, [this](const QString& at) {
-        const QString text = Control<Label>("LblAddresses").Caption() +
-                             QStringLiteral("\nFrom the internet: ") + at;
+        const QString text =
+            Control<Label>("LblAddresses").Caption() + QStringLiteral("\nFrom the internet: ") + at;
         Control<Label>("LblAddresses").SetCaption(text);
         SetReading("LblAddresses", text);
     });

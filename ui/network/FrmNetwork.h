@@ -23,9 +23,10 @@ class HostGame;
 // types the code). It stays beside the battle window and shows the network's news as they come:
 // the other player joined, left, came back, a wrong code was tried, games cannot be found
 // automatically and why; after the guest is gone for good the host's player chooses between
-// finishing against the computer and ending the fight. Everything can be done by keyboard, pad and screen reader: in
-// the code field the arrow keys up and down (a pad's d-pad) run the character before the cursor
-// through the code's letters and digits, and Space adds one, so a pad can enter a code too.
+// finishing against the computer and ending the fight. Everything can be done by keyboard, pad and
+// screen reader: in the code field the arrow keys up and down (a pad's d-pad) run the character
+// before the cursor through the code's letters and digits, and Space adds one, so a pad can enter a
+// code too.
 class FrmNetwork : public Form, private BrowserEvents {
 public:
     // What the player asked for at the start: to choose, to host on `port` or to join

@@ -253,13 +253,15 @@ void HostGame::Published(const std::string& name)
 
 void HostGame::NotPublished(const std::string& why)
 {
-    Tell(QStringLiteral("The game cannot be shown on this network: ") + QString::fromStdString(why) +
+    Tell(QStringLiteral("The game cannot be shown on this network: ") +
+         QString::fromStdString(why) +
          QStringLiteral("; the other player types this computer's address"));
 }
 
 void HostGame::Opened(const std::string& address, std::uint16_t port)
 {
-    const QString where = QStringLiteral("%1 port %2").arg(QString::fromStdString(address)).arg(port);
+    const QString where =
+        QStringLiteral("%1 port %2").arg(QString::fromStdString(address)).arg(port);
     Tell(QStringLiteral("The router forwards the port: a player elsewhere joins at ") + where);
     emit Forwarded(where);
 }

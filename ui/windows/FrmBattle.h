@@ -4,8 +4,8 @@
 #include "battle/BoutView.h"
 #include "battle/RandomSource.h"
 #include "opponent/Level.h"
-#include "ui/windows/NetworkSide.h"
 #include "ui/screen/form/Form.h"
+#include "ui/windows/NetworkSide.h"
 
 #include <cstdint>
 #include <memory>

@@ -23,7 +23,7 @@ enum class ControlKind {
     Option,
     Timer,    // interval in milliseconds; runs unless Disabled
     TextBox,  // one line the user types, its caption the first text; a QLineEdit
-    Count,  // the number of kinds above; not a kind of control
+    Count,    // the number of kinds above; not a kind of control
 };
 
 // The number of kinds of control: tables indexed by ControlKind have this many rows.
