@@ -34,16 +34,6 @@ fail() {
     said_since "$(($(speech_mark) > 40 ? $(speech_mark) - 40 : 0))" >&2
     exit 1
 }
-# Waits until Orca has said $1 since the last mark; quotes it in the log.
-expect() {
-    wait_said 100 "$1" "$mark" || fail "Orca did not say \"$1\""
-    printf 'Orca said: %s\n' "$1"
-}
-# Presses the keys $@ in the window with the keyboard, after a new mark.
-keys() {
-    mark=$(speech_mark)
-    xdotool key --delay 100 "$@"
-}
 history() { "$python" "$here/history.py"; }
 
 mark=$(speech_mark)

@@ -28,16 +28,6 @@ fail() {
     done
     exit 1
 }
-# Waits until Orca has said $1 since the last mark; quotes it in the log.
-expect() {
-    wait_said 100 "$1" "$mark" || fail "Orca did not say \"$1\""
-    printf 'Orca said: %s\n' "$1"
-}
-# Presses the keys $@ at the host's keyboard, after a new mark.
-keys() {
-    mark=$(speech_mark)
-    xdotool key --delay 100 "$@"
-}
 history() { /usr/bin/python3 "$here/history.py"; }
 
 netns_add host guest

@@ -81,13 +81,7 @@ for line in "${attacks[@]}"; do
     [ "$seat" = free ] && [ "$name" != seat-taken ] && attack "$name" free
 done
 launch_side guest --join="$host_address"
-join_with "$code"
-expect_news guest "You joined the game as player 2"
-expect_news host "Player 2 joined"
-for side in host guest; do
-    use "$side"
-    battle_opened
-done
+join_and_open "$code"
 echo "a real guest joined after the attacks; both battle windows are open"
 attack seat-taken free
 end_game guest

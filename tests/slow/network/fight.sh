@@ -112,13 +112,7 @@ if [ "$mode" = codes ]; then
     echo "new code: $code"
 fi
 
-join_with "$code"
-expect_news guest "You joined the game as player 2"
-expect_news host "Player 2 joined"
-for side in host guest; do
-    use "$side"
-    battle_opened
-done
+join_and_open "$code"
 
 # Each player chooses in their own chooser; the other screen follows.
 use host

@@ -17,6 +17,8 @@
 #                            one other than OLD, if given (the code is written to no log)
 #   host_port                the port the host's news named last
 #   join_with CODE           types CODE into the guest's code field and joins
+#   join_and_open CODE       joins with CODE, which must seat the guest, and waits for both
+#                            battle windows (lib.sh's battle_opened on each side)
 #   keep_screen SIDE NAME    keeps SIDE's screen as NAME.png in BRAWL_E2E_SCREENSHOTS, if set
 
 NetworkSize=$(size_of FrmNetwork)
@@ -124,4 +126,15 @@ join_with() {
 keep_screen() {
     [ -n "${BRAWL_E2E_SCREENSHOTS:-}" ] || return 0
     DISPLAY=${displays[$1]} import -window root "$BRAWL_E2E_SCREENSHOTS/$2.png"
+}
+
+join_and_open() {
+    join_with "$1"
+    expect_news guest "You joined the game as player 2"
+    expect_news host "Player 2 joined"
+    local side
+    for side in host guest; do
+        use "$side"
+        battle_opened
+    done
 }

@@ -66,3 +66,15 @@ said_once_in_order() {
         last=$at
     done
 }
+
+# The scenarios' steps, with `mark` the last mark and `fail` the scenario's own:
+# waits until Orca has said $1 since the mark, and quotes it in the log;
+expect() {
+    wait_said 100 "$1" "$mark" || fail "Orca did not say \"$1\""
+    printf 'Orca said: %s\n' "$1"
+}
+# presses the keys $@ in the window with the keyboard, after a new mark.
+keys() {
+    mark=$(speech_mark)
+    xdotool key --delay 100 "$@"
+}
