@@ -26,6 +26,8 @@ GuestGame::GuestGame(const NetworkModule& module, std::string program)
     connect(&tick_, &QTimer::timeout, this, [this] {
         if (session_ != nullptr && session_->Now() != GuestSession::State::Ended)
             session_->Tick(Now());
+        if (!MessageBox::IsOpen())
+            retired_.clear();
     });
 }
 
@@ -204,8 +206,11 @@ void GuestGame::Ended(const Fault& why)
 
 void GuestGame::Rejoin()
 {
-    // The old link and session end here, outside their own calls.
-    session_.reset();
+    // The old session may still be showing the host's message box, its call to the window on
+    // the stack beneath this one: it is kept until the box has gone. The old link ends here,
+    // outside its own calls.
+    if (session_ != nullptr)
+        retired_.push_back(std::move(session_));
     link_ = module_.MakeGuest(*this, program_);
     link_->Connect(address_, port_, code_);
 }

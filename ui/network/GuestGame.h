@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace brawl {
 
@@ -82,6 +83,8 @@ private:
     std::string code_;
     std::unique_ptr<GuestLink> link_;
     std::unique_ptr<GuestSession> session_;
+    // Sessions of links that were lost, until no message box of theirs can still be open.
+    std::vector<std::unique_ptr<GuestSession>> retired_;
     std::string token_;  // the seat's, from the host's Welcome
     QPointer<FrmBattle> window_;
     BoutView* view_ = nullptr;  // the window's own view
