@@ -327,6 +327,7 @@ void FrmNetwork::StartHosting(std::uint16_t port)
         Control<Label>("LblAddresses").SetCaption(text);
         SetReading("LblAddresses", text);
     });
+    connect(host, &HostGame::GuestSeated, this, [this] { waiting_ = false; });
     connect(host, &HostGame::GuestLeft, this, [this] {
         Control<QPushButton>("CmdForward").hide();
         for (const char* name : {"CmdComputer", "CmdEnd"})
@@ -350,6 +351,7 @@ void FrmNetwork::StartHosting(std::uint16_t port)
     const QString hosting = QStringLiteral("Hosting a game on port %1").arg(host->Port());
     News(hosting, hosting + QStringLiteral(": the join code is ") + Spelled(host->Code()));
     News(QStringLiteral("Waiting for a player…"));
+    waiting_ = true;
 }
 
 void FrmNetwork::ShowCode(const QString& code)
@@ -419,8 +421,10 @@ void FrmNetwork::News(const QString& text)
 
 void FrmNetwork::News(const QString& text, const QString& spoken)
 {
-    Control<Label>("LblStatus").SetCaption(text);
-    SetReading("LblStatus", spoken.isEmpty() ? text : spoken);
+    if (!waiting_) {
+        Control<Label>("LblStatus").SetCaption(text);
+        SetReading("LblStatus", spoken.isEmpty() ? text : spoken);
+    }
     Control<List>("LstNews").AddLine(text);
     Announce(spoken);
     // The same news in the log of a player who started the game from a terminal.

@@ -73,8 +73,9 @@ private:
     // Starts hosting on `port`; says why on the window when it cannot.
     void StartHosting(std::uint16_t port);
     void ShowCode(const QString& code);
-    // A line of news: the status line shows it, the news list keeps it, screen readers say it,
-    // and it goes to the standard error, for a player who started the game from a terminal.
+    // A line of news: the status line shows it (while the host waits for a player it keeps
+    // saying so), the news list keeps it, screen readers say it, and it goes to the standard
+    // error, for a player who started the game from a terminal.
     void News(const QString& text);
     // The same, with screen readers saying `spoken` instead: a join code spelled (see Spelled),
     // since a reader says a code such as "HAS-KG6" as a word; nothing when `spoken` is empty
@@ -88,6 +89,8 @@ private:
     std::uint16_t port_;
     QPointer<HostGame> host_;
     QPointer<GuestGame> guest_;
+    // Hosting and no guest yet: the status line keeps saying "Waiting for a player…".
+    bool waiting_ = false;
     std::unique_ptr<GameBrowser> browser_;
     std::vector<FoundGame> games_;  // the found games' list, row by row
 };

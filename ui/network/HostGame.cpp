@@ -205,6 +205,7 @@ void HostGame::GuestJoined()
     if (publisher_ != nullptr)
         publisher_->SetSeatFree(false);
     Tell(QStringLiteral("Player 2 joined"));
+    emit GuestSeated();
     // The battle window opens from the event loop, outside the socket's callback.
     MessageBox::RunFromEventLoop(*this, [this] {
         if (session_->Now() != HostSession::State::Playing || window_ != nullptr)

@@ -74,6 +74,8 @@ signals:
     // The join code changed after wrong guesses; the window that shows the code tells the news,
     // in which a reader spells the code.
     void CodeReplaced(const QString& code);
+    // The guest took the seat.
+    void GuestSeated();
     // The guest will not come back: the host's player chooses what becomes of the fight.
     void GuestLeft();
     // The game is over for the network: the battle window closed or the fight was ended.
