@@ -376,6 +376,11 @@ void FrmNetwork::CmdConnect_Click()
         Control<QLineEdit>("TxtCode").setFocus();
         return;
     }
+    if (joined_) {
+        News(QStringLiteral("This window is in a game already: close its battle window to leave "
+                            "it first"));
+        return;
+    }
     NetworkGames* games = NetworkGames::Current();
     error = "the network game is not available here";
     GuestGame* guest = games != nullptr ? games->Guest(error) : nullptr;
@@ -384,7 +389,9 @@ void FrmNetwork::CmdConnect_Click()
         return;
     }
     guest_ = guest;
+    joined_ = true;
     connect(guest, &GuestGame::News, this, &FrmNetwork::GameNews);
+    connect(guest, &GuestGame::Over, this, [this] { joined_ = false; });
     guest->Join(where->address, where->port, code.toStdString());
     News(QStringLiteral("Joining the game at %1 port %2…")
              .arg(QString::fromStdString(where->address))

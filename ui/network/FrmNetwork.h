@@ -91,6 +91,8 @@ private:
     QPointer<GuestGame> guest_;
     // Hosting and no guest yet: the status line keeps saying "Waiting for a player…".
     bool waiting_ = false;
+    // A game joined from here is on (joining, or in its fight): another Join would end it.
+    bool joined_ = false;
     std::unique_ptr<GameBrowser> browser_;
     std::vector<FoundGame> games_;  // the found games' list, row by row
 };

@@ -77,6 +77,7 @@ void GuestGame::Detach()
         session_->Leave();
     lost_ = false;
     Tell(QStringLiteral("You left the network game"));
+    emit Over(QStringLiteral("you left the game"));
 }
 
 NetworkSide::Take GuestGame::Chose(std::int16_t row)
@@ -167,7 +168,6 @@ BoutView& GuestGame::Welcomed()
             earlier->Unload();
         FormInstances::Open<FrmBattle>(static_cast<NetworkSide&>(*this));
     }
-    emit Seated();
     return *view_;
 }
 

@@ -52,9 +52,7 @@ signals:
     // Something the players should know, in a sentence; `said` when the battle window has had
     // screen readers say it already (the network window then shows it without saying it again).
     void News(const QString& text, bool said);
-    // The host gave the seat: the battle window is to open; `view` is set by then.
-    void Seated();
-    // The game could not be joined, or is over: why, in words.
+    // The game could not be joined, is over, or was left: why, in words.
     void Over(const QString& why);
 
 private:

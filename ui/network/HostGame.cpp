@@ -120,7 +120,6 @@ void HostGame::Detach()
     publisher_.reset();
     forward_.reset();
     Tell(QStringLiteral("The network game has ended"));
-    emit Ended();
 }
 
 NetworkSide::Take HostGame::Chose(std::int16_t row)

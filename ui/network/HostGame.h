@@ -78,8 +78,6 @@ signals:
     void GuestSeated();
     // The guest will not come back: the host's player chooses what becomes of the fight.
     void GuestLeft();
-    // The game is over for the network: the battle window closed or the fight was ended.
-    void Ended();
     // The router forwards the port: a guest elsewhere connects at `address`.
     void Forwarded(const QString& address);
 
