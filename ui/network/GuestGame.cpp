@@ -3,7 +3,6 @@
 #include "protocol/HostSession.h"
 #include "ui/network/FaultWords.h"
 #include "ui/screen/desktop/MessageBox.h"
-#include "ui/screen/form/FormInstances.h"
 #include "ui/windows/FrmBattle.h"
 
 #include <utility>
@@ -19,10 +18,8 @@ constexpr std::chrono::seconds RetryAfter{2};
 
 GuestGame::GuestGame(const NetworkModule& module, std::string program)
     : module_(module),
-      program_(std::move(program)),
-      start_(std::chrono::steady_clock::now())
+      program_(std::move(program))
 {
-    tick_.setInterval(static_cast<int>(KeepAlive::TickEvery.count()));
     connect(&tick_, &QTimer::timeout, this, [this] {
         if (session_ != nullptr && session_->Now() != GuestSession::State::Ended)
             session_->Tick(Now());
@@ -162,12 +159,8 @@ BoutView& GuestGame::Welcomed()
     } else {
         Tell(QStringLiteral("You joined the game as player 2"));
     }
-    if (view_ == nullptr) {
-        // A battle window of an earlier game gives way to this game's.
-        if (FrmBattle* earlier = FormInstances::Loaded<FrmBattle>())
-            earlier->Unload();
-        FormInstances::Open<FrmBattle>(static_cast<NetworkSide&>(*this));
-    }
+    if (view_ == nullptr)
+        OpenWindow();
     return *view_;
 }
 
@@ -213,20 +206,6 @@ void GuestGame::Rejoin()
         retired_.push_back(std::move(session_));
     link_ = module_.MakeGuest(*this, program_);
     link_->Connect(address_, port_, code_);
-}
-
-void GuestGame::Tell(const QString& text)
-{
-    const bool said = window_ != nullptr;
-    if (said)
-        window_->Tell(text);
-    emit News(text, said);
-}
-
-GuestSession::Millis GuestGame::Now() const
-{
-    return std::chrono::duration_cast<GuestSession::Millis>(std::chrono::steady_clock::now() -
-                                                            start_);
 }
 
 }  // namespace brawl

@@ -3,12 +3,9 @@
 #include "network/NetworkModule.h"
 #include "protocol/GuestScreen.h"
 #include "protocol/GuestSession.h"
-#include "ui/windows/NetworkSide.h"
+#include "ui/network/NetworkGame.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
@@ -25,10 +22,7 @@ class FrmBattle;
 // the host's fight and sends the local player's choices. A lost link is joined again on its own,
 // with the same code and the seat's token, for as long as the host holds the seat; the fight
 // waits meanwhile. What happens is told as News.
-class GuestGame final : public QObject,
-                        public NetworkSide,
-                        private GuestLinkEvents,
-                        private GuestScreen {
+class GuestGame final : public NetworkGame, private GuestLinkEvents, private GuestScreen {
     Q_OBJECT
 public:
     // `program` is the program's version text.
@@ -49,9 +43,6 @@ public:
     void BoxDismissed() override;
 
 signals:
-    // Something the players should know, in a sentence; `said` when the battle window has had
-    // screen readers say it already (the network window then shows it without saying it again).
-    void News(const QString& text, bool said);
     // The game could not be joined, is over, or was left: why, in words.
     void Over(const QString& why);
 
@@ -69,10 +60,6 @@ private:
 
     // Connects again after a lost link, while the host may still hold the seat.
     void Rejoin();
-    // Tells the news once to screen readers: through the battle window while it is open, where
-    // the keyboard is during a fight, else through the network window.
-    void Tell(const QString& text);
-    GuestSession::Millis Now() const;
 
     const NetworkModule& module_;
     std::string program_;
@@ -83,11 +70,8 @@ private:
     std::unique_ptr<GuestSession> session_;
     // Sessions of links that were lost, until no message box of theirs can still be open.
     std::vector<std::unique_ptr<GuestSession>> retired_;
-    std::string token_;  // the seat's, from the host's Welcome
-    QPointer<FrmBattle> window_;
+    std::string token_;         // the seat's, from the host's Welcome
     BoutView* view_ = nullptr;  // the window's own view
-    QTimer tick_;
-    std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lostAt_;
     bool lost_ = false;  // the link dropped and is being joined again
 };

@@ -4,7 +4,6 @@
 #include "protocol/Message.h"
 #include "ui/network/FaultWords.h"
 #include "ui/screen/desktop/MessageBox.h"
-#include "ui/screen/form/FormInstances.h"
 #include "ui/windows/FrmBattle.h"
 
 #include <utility>
@@ -16,10 +15,8 @@ HostGame::HostGame(const NetworkModule& module, const std::string& program)
       program_(program),
       link_(module.MakeHost(*this, program)),
       session_(std::make_unique<HostSession>(*link_, static_cast<HostEvents&>(*this), program,
-                                             module.SecretBytes(TokenBytes))),
-      start_(std::chrono::steady_clock::now())
+                                             module.SecretBytes(TokenBytes)))
 {
-    tick_.setInterval(static_cast<int>(KeepAlive::TickEvery.count()));
     connect(&tick_, &QTimer::timeout, this, [this] { session_->Tick(Now()); });
 }
 
@@ -209,10 +206,7 @@ void HostGame::GuestJoined()
     MessageBox::RunFromEventLoop(*this, [this] {
         if (session_->Now() != HostSession::State::Playing || window_ != nullptr)
             return;
-        // A battle window of an earlier game gives way to this game's.
-        if (FrmBattle* earlier = FormInstances::Loaded<FrmBattle>())
-            earlier->Unload();
-        FormInstances::Open<FrmBattle>(static_cast<NetworkSide&>(*this));
+        OpenWindow();
     });
 }
 
@@ -286,20 +280,6 @@ void HostGame::OnWindow(std::function<void(FrmBattle&)> action)
         }
         action(*window_);
     });
-}
-
-void HostGame::Tell(const QString& text)
-{
-    const bool said = window_ != nullptr;
-    if (said)
-        window_->Tell(text);
-    emit News(text, said);
-}
-
-HostSession::Millis HostGame::Now() const
-{
-    return std::chrono::duration_cast<HostSession::Millis>(std::chrono::steady_clock::now() -
-                                                           start_);
 }
 
 bool HostGame::Paused() const

@@ -4,12 +4,9 @@
 #include "protocol/HostEvents.h"
 #include "protocol/HostSession.h"
 #include "protocol/RelayView.h"
-#include "ui/windows/NetworkSide.h"
+#include "ui/network/NetworkGame.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
@@ -30,8 +27,7 @@ class FrmBattle;
 // host's player chooses between the computer and the end of the fight. While the seat is free the
 // game is announced on the local network; on the player's request the router forwards its port.
 // What happens is told as News, in words for the network window and screen readers.
-class HostGame final : public QObject,
-                       public NetworkSide,
+class HostGame final : public NetworkGame,
                        private HostLinkEvents,
                        private HostEvents,
                        private PublisherEvents,
@@ -68,9 +64,6 @@ public:
     void BoxDismissed() override;
 
 signals:
-    // Something the players should know, in a sentence; `said` when the battle window has had
-    // screen readers say it already (the network window then shows it without saying it again).
-    void News(const QString& text, bool said);
     // The join code changed after wrong guesses; the window that shows the code tells the news,
     // in which a reader spells the code.
     void CodeReplaced(const QString& code);
@@ -106,10 +99,6 @@ private:
 
     // Runs `action` on the window from the event loop, once no message box is open.
     void OnWindow(std::function<void(FrmBattle&)> action);
-    // Tells the news once to screen readers: through the battle window while it is open, where
-    // the keyboard is during a fight, else through the network window.
-    void Tell(const QString& text);
-    HostSession::Millis Now() const;
     bool Paused() const;
 
     const NetworkModule& module_;
@@ -119,11 +108,8 @@ private:
     std::unique_ptr<RelayView> relay_;
     std::unique_ptr<GamePublisher> publisher_;
     std::unique_ptr<PortForward> forward_;
-    QPointer<FrmBattle> window_;
     std::deque<std::function<void(FrmBattle&)>> held_;  // while a box is open
-    QTimer tick_;
-    std::chrono::steady_clock::time_point start_;
-    bool gone_ = false;  // the guest will not come back
+    bool gone_ = false;                                 // the guest will not come back
 };
 
 }  // namespace brawl
