@@ -16,10 +16,12 @@ fail() {
 
 netns_start
 # Case: UPnP, NAT-PMP (empty: no router at all), the router's rule, the first line expected.
+# The refusing router speaks UPnP only: refused a forward by NAT-PMP, miniupnpd tries every other
+# port in turn and logs each refusal to the console, which keeps both cores busy for minutes.
 cases=(
     "upnp|yes|yes|allow|opened $NETNS_PUBLIC 47360"
     "natpmp|no|yes|allow|opened $NETNS_PUBLIC 47360"
-    "refusing|yes|yes|deny|refused the router did not forward port 47360: "
+    "refusing|yes|no|deny|refused the router did not forward port 47360: the UPnP router refused: "
     "none||||refused the router did not answer to UPnP or NAT-PMP"
 )
 n=0

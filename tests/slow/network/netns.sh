@@ -48,6 +48,7 @@ netns_start() {
         exit 77
     fi
     ip netns del "${NETNS_ID}probe"
+    netns_forget_stale
     NETNS_DIR=$(mktemp -d /tmp/brawl-netns.XXXXXX)
     trap netns_cleanup EXIT
     trap 'exit 1' INT TERM
@@ -70,6 +71,16 @@ netns_cleanup() {
         ip netns del "$(netns_name "$name")" 2>/dev/null || true
     done
     [ -n "$NETNS_DIR" ] && rm -rf "$NETNS_DIR"
+}
+
+# Deletes the namespaces of tests whose process has gone without its cleanup (killed at a
+# timeout): their names start with that process's number.
+netns_forget_stale() {
+    local ns
+    for ns in $(ip netns list | awk '{ print $1 }'); do
+        [[ $ns =~ ^bqd([0-9]+)[a-z] ]] || continue
+        kill -0 "${BASH_REMATCH[1]}" 2>/dev/null || ip netns del "$ns" 2>/dev/null || true
+    done
 }
 
 netns_add() {
