@@ -77,6 +77,7 @@ TESTS = {
     "tests/data": {"data"},
     "tests/battle": {"battle"},
     "tests/slow/fuzz": {"battle", "protocol"},
+    "tests/support/protocol": {"protocol"},
     "tests/protocol": {"protocol"},
     "tests/network": {"network", "network/link"},
     "tests/opponent": {"opponent", "opponent/generator"},

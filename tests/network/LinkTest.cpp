@@ -4,6 +4,7 @@
 #include "network/NetworkModule.h"
 #include "protocol/FrameReader.h"
 #include "protocol/Wire.h"
+#include "tests/support/protocol/WireBytes.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,7 +24,6 @@
 namespace brawl {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 const std::string Program = "0.7.0.2";
 
 // Runs the event loop until `done` holds, or for a generous limit; returns whether it held.
@@ -120,15 +120,6 @@ struct RawClient {
 Bytes Frame(const Message& message)
 {
     return EncodeFrame(message);
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
 }
 
 // The code with its first character replaced by another of the alphabet.

@@ -1,5 +1,6 @@
 #include "protocol/Wire.h"
 #include "protocol/FrameReader.h"
+#include "tests/support/protocol/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +12,6 @@
 
 namespace brawl {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-// A frame written by hand: the length prefix from the bytes that follow it.
-Bytes Frame(std::initializer_list<std::uint8_t> payload)
-{
-    Bytes frame{static_cast<std::uint8_t>(payload.size() >> 8),
-                static_cast<std::uint8_t>(payload.size())};
-    for (const std::uint8_t byte : payload) {
-        frame.push_back(byte);
-    }
-    return frame;
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
 
 struct Read {
     std::vector<Message> messages;
@@ -117,39 +96,39 @@ struct BadStream {
 
 // clang-format off
 const BadStream BadStreams[] = {
-    {"an empty frame", Frame({}), Reason::Malformed},
-    {"an unknown kind", Frame({0}), Reason::UnknownMessage},
-    {"another unknown kind", Frame({200, 1, 2}), Reason::UnknownMessage},
+    {"an empty frame", RawFrame({}), Reason::Malformed},
+    {"an unknown kind", RawFrame({0}), Reason::UnknownMessage},
+    {"another unknown kind", RawFrame({200, 1, 2}), Reason::UnknownMessage},
     {"a length over the limit", {0x04, 0x01}, Reason::Oversized},
     {"the largest length", {0xFF, 0xFF, 1, 2, 3}, Reason::Oversized},
-    {"a number cut short", Frame({15, 0, 0, 0}), Reason::Malformed},
-    {"a missing field", Frame({15, 0, 0, 0, 0}), Reason::Malformed},
-    {"a text's count cut short", Frame({1, 0, 1, 0}), Reason::Malformed},
-    {"a text shorter than its count", Frame({1, 0, 1, 0, 5, 'a', 'b'}), Reason::Malformed},
-    {"a token cut short", Frame({11, 1, 2, 3}), Reason::Malformed},
-    {"a byte after the last field", Frame({13, 0, 0, 0, 0, 9}), Reason::Malformed},
-    {"a field after a message with none", Frame({3, 0}), Reason::Malformed},
-    {"a move 0", Frame({15, 0, 0, 0, 0, 0}), Reason::OutOfRange},
-    {"a move 5", Frame({15, 0, 0, 0, 0, 5}), Reason::OutOfRange},
-    {"a fighter row 20", Frame({12, 0, 0, 0, 0, 0, 20}), Reason::OutOfRange},
-    {"a fighter row -1 from the guest", Frame({12, 0, 0, 0, 0, 0xFF, 0xFF}), Reason::OutOfRange},
-    {"a player 3", Frame({34, 3}), Reason::OutOfRange},
-    {"a picture 0", Frame({30, 0, 1, 1}), Reason::OutOfRange},
-    {"a picture 11", Frame({29, 1, 1, 1, 11}), Reason::OutOfRange},
-    {"a flag 2", Frame({22, 2}), Reason::OutOfRange},
-    {"a colour over 24 bits", Frame({31, 1, 1, 0, 0, 0}), Reason::OutOfRange},
-    {"protocol version 0", Frame({1, 0, 0, 0, 0}), Reason::OutOfRange},
-    {"an unknown reason", Frame({2, LastReason + 1, 0, 0}), Reason::OutOfRange},
-    {"a text over its limit", Frame({1, 0, 1, 0, 65}), Reason::OutOfRange},
-    {"a stray continuation byte", Frame({27, 0, 1, 0x80}), Reason::Malformed},
-    {"an overlong slash", Frame({27, 0, 2, 0xC0, 0xAF}), Reason::Malformed},
-    {"a surrogate", Frame({27, 0, 3, 0xED, 0xA0, 0x80}), Reason::Malformed},
-    {"a code point over U+10FFFF", Frame({27, 0, 4, 0xF4, 0x90, 0x80, 0x80}), Reason::Malformed},
-    {"a sequence cut by the text's end", Frame({27, 0, 2, 'a', 0xE2}), Reason::Malformed},
-    {"a key's count under its size", Frame({5, 0, 255}), Reason::OutOfRange},
-    {"a key's count over its size", Frame({5, 1, 1}), Reason::OutOfRange},
-    {"a key shorter than its count", Frame({5, 1, 0, 7, 7}), Reason::Malformed},
-    {"a bad frame after a good one", Concat({Frame({3}), Frame({99})}), Reason::UnknownMessage},
+    {"a number cut short", RawFrame({15, 0, 0, 0}), Reason::Malformed},
+    {"a missing field", RawFrame({15, 0, 0, 0, 0}), Reason::Malformed},
+    {"a text's count cut short", RawFrame({1, 0, 1, 0}), Reason::Malformed},
+    {"a text shorter than its count", RawFrame({1, 0, 1, 0, 5, 'a', 'b'}), Reason::Malformed},
+    {"a token cut short", RawFrame({11, 1, 2, 3}), Reason::Malformed},
+    {"a byte after the last field", RawFrame({13, 0, 0, 0, 0, 9}), Reason::Malformed},
+    {"a field after a message with none", RawFrame({3, 0}), Reason::Malformed},
+    {"a move 0", RawFrame({15, 0, 0, 0, 0, 0}), Reason::OutOfRange},
+    {"a move 5", RawFrame({15, 0, 0, 0, 0, 5}), Reason::OutOfRange},
+    {"a fighter row 20", RawFrame({12, 0, 0, 0, 0, 0, 20}), Reason::OutOfRange},
+    {"a fighter row -1 from the guest", RawFrame({12, 0, 0, 0, 0, 0xFF, 0xFF}), Reason::OutOfRange},
+    {"a player 3", RawFrame({34, 3}), Reason::OutOfRange},
+    {"a picture 0", RawFrame({30, 0, 1, 1}), Reason::OutOfRange},
+    {"a picture 11", RawFrame({29, 1, 1, 1, 11}), Reason::OutOfRange},
+    {"a flag 2", RawFrame({22, 2}), Reason::OutOfRange},
+    {"a colour over 24 bits", RawFrame({31, 1, 1, 0, 0, 0}), Reason::OutOfRange},
+    {"protocol version 0", RawFrame({1, 0, 0, 0, 0}), Reason::OutOfRange},
+    {"an unknown reason", RawFrame({2, LastReason + 1, 0, 0}), Reason::OutOfRange},
+    {"a text over its limit", RawFrame({1, 0, 1, 0, 65}), Reason::OutOfRange},
+    {"a stray continuation byte", RawFrame({27, 0, 1, 0x80}), Reason::Malformed},
+    {"an overlong slash", RawFrame({27, 0, 2, 0xC0, 0xAF}), Reason::Malformed},
+    {"a surrogate", RawFrame({27, 0, 3, 0xED, 0xA0, 0x80}), Reason::Malformed},
+    {"a code point over U+10FFFF", RawFrame({27, 0, 4, 0xF4, 0x90, 0x80, 0x80}), Reason::Malformed},
+    {"a sequence cut by the text's end", RawFrame({27, 0, 2, 'a', 0xE2}), Reason::Malformed},
+    {"a key's count under its size", RawFrame({5, 0, 255}), Reason::OutOfRange},
+    {"a key's count over its size", RawFrame({5, 1, 1}), Reason::OutOfRange},
+    {"a key shorter than its count", RawFrame({5, 1, 0, 7, 7}), Reason::Malformed},
+    {"a bad frame after a good one", Concat({RawFrame({3}), RawFrame({99})}), Reason::UnknownMessage},
 };
 // clang-format on
 
@@ -169,10 +148,10 @@ TEST(Frames, MessagesBeforeAFaultCountAndNothingIsReadAfterIt)
 {
     FrameReader reader;
     std::vector<Message> messages;
-    const Bytes bytes = Concat({Frame({3}), Frame({99}), Frame({3})});
+    const Bytes bytes = Concat({RawFrame({3}), RawFrame({99}), RawFrame({3})});
     ASSERT_TRUE(reader.Feed(bytes, messages));
     EXPECT_EQ(messages, (std::vector<Message>{{MessageKind::Alive, {}, {}}}));
-    const auto again = reader.Feed(Frame({3}), messages);
+    const auto again = reader.Feed(RawFrame({3}), messages);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->reason, Reason::UnknownMessage);
     EXPECT_EQ(messages.size(), 1u);

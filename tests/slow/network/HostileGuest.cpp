@@ -18,6 +18,7 @@
 #include "protocol/KeepAlive.h"
 #include "protocol/ScreenRecord.h"
 #include "protocol/Wire.h"
+#include "tests/support/protocol/WireBytes.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -39,8 +40,6 @@
 
 namespace brawl {
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 // How long the guest waits for each step of its own (the link, the host's answer). Only a host
 // that never answers makes it wait this long.
@@ -98,30 +97,11 @@ Bytes Frame(const Message& message)
     return EncodeFrame(message);
 }
 
-// A frame made by hand: the length prefix, then `payload` as given.
-Bytes Raw(std::initializer_list<std::uint8_t> payload)
-{
-    Bytes frame(2 + payload.size());
-    frame[0] = static_cast<std::uint8_t>(payload.size() >> 8);
-    frame[1] = static_cast<std::uint8_t>(payload.size());
-    std::copy(payload.begin(), payload.end(), frame.begin() + 2);
-    return frame;
-}
-
 // A guest choice's `seen` field, big-endian, for a frame made by hand.
 std::array<std::uint8_t, 4> Seen(const Link& link)
 {
     return {static_cast<std::uint8_t>(link.seen >> 24), static_cast<std::uint8_t>(link.seen >> 16),
             static_cast<std::uint8_t>(link.seen >> 8), static_cast<std::uint8_t>(link.seen)};
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
 }
 
 struct Attack {
@@ -174,19 +154,19 @@ const Attack Attacks[] = {
     {"move-5", Reach::Greeted,
      [](const Link& link) {
          const auto seen = Seen(link);
-         return Raw({15, seen[0], seen[1], seen[2], seen[3], 5});
+         return RawFrame({15, seen[0], seen[1], seen[2], seen[3], 5});
      },
      Reason::OutOfRange},
     {"choose-row-20", Reach::Greeted,
      [](const Link& link) {
          const auto seen = Seen(link);
-         return Raw({12, seen[0], seen[1], seen[2], seen[3], 0, 20});
+         return RawFrame({12, seen[0], seen[1], seen[2], seen[3], 0, 20});
      },
      Reason::OutOfRange},
     {"choose-row-minus-1", Reach::Greeted,
      [](const Link& link) {
          const auto seen = Seen(link);
-         return Raw({12, seen[0], seen[1], seen[2], seen[3], 0xFF, 0xFF});
+         return RawFrame({12, seen[0], seen[1], seen[2], seen[3], 0xFF, 0xFF});
      },
      Reason::OutOfRange},
     // The first Start is allowed; the second, read with it before the host's window has
@@ -197,7 +177,8 @@ const Attack Attacks[] = {
          return Concat({start, start});
      },
      Reason::OutOfPlace},
-    {"unknown-kind", Reach::Open, [](const Link&) { return Raw({99}); }, Reason::UnknownMessage},
+    {"unknown-kind", Reach::Open, [](const Link&) { return RawFrame({99}); },
+     Reason::UnknownMessage},
     {"oversized", Reach::Open, [](const Link&) { return Bytes{0xFF, 0xFF, 10, 0, 0, 0}; },
      Reason::Oversized},
     // Half a Move, then the link closes: the host reads a drop, and holds the seat.
@@ -215,7 +196,7 @@ const Attack Attacks[] = {
      Reason::OutOfPlace},
     {"closing-reason-200", Reach::Greeted,
      [](const Link&) {
-         return Raw({2, 200, 0, 0});
+         return RawFrame({2, 200, 0, 0});
      },
      Reason::OutOfRange},
     // A proper Join, while another guest holds the seat.
