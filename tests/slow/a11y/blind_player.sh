@@ -137,10 +137,26 @@ said_once_in_order "$back" "Fight history"
 keys KP_Subtract
 review=$mark
 expect "Entering flat review"
-keys Insert+KP_Home
+# Review starts on the word the keyboard is on; once Orca has said it, it takes the next key.
+expect "Character"
+# Insert+keypad 7 goes to the top line. Orca 43 on a busy machine at times drops this chord
+# (then it says nothing at all); pressed again it goes to the same line, so it is pressed
+# until the top line is said, at most three times.
+for try in 1 2 3; do
+    keys Insert+KP_Home
+    wait_said 100 "Select Fighter #1 Select Fighter #2" "$mark" && break
+    [ "$try" -lt 3 ] || fail "Orca did not go to the top line on Insert+keypad 7"
+    echo "Orca said nothing on Insert+keypad 7: pressed again"
+done
+# Keypad 9 line by line, each press after Orca said the line before, down to the line of the
+# hit points (below the last move's).
+reviewed() {
+    said_after "$review" "$sentence" && said_after "$review" "Player $knocked_out hit points: 0"
+}
 for _ in $(seq 16); do
+    reviewed && break
     keys KP_Page_Up
-    sleep 0.2
+    poll 100 eval '[ "$(speech_mark)" -gt "$mark" ]' || fail "Orca said nothing on keypad 9"
 done
 mark=$review
 expect "Select Fighter #1 Select Fighter #2"
