@@ -200,8 +200,10 @@ void HostGame::GuestJoined()
 {
     if (publisher_ != nullptr)
         publisher_->SetSeatFree(false);
-    Tell(QStringLiteral("Player 2 joined"));
+    // Seated first, so that the network window's status line, which says it waits for a
+    // player until then, takes this news.
     emit GuestSeated();
+    Tell(QStringLiteral("Player 2 joined"));
     // The battle window opens from the event loop, outside the socket's callback.
     MessageBox::RunFromEventLoop(*this, [this] {
         if (session_->Now() != HostSession::State::Playing || window_ != nullptr)

@@ -67,7 +67,7 @@ signals:
     // The join code changed after wrong guesses; the window that shows the code tells the news,
     // in which a reader spells the code.
     void CodeReplaced(const QString& code);
-    // The guest took the seat.
+    // The guest took the seat; sent before the news that says so.
     void GuestSeated();
     // The guest will not come back: the host's player chooses what becomes of the fight.
     void GuestLeft();

@@ -15,6 +15,8 @@
 #   expect_news SIDE REGEX   waits for that news, or fails; prints the line said
 #   host_code [OLD]          the join code the host's window shows, as a screen reader reads it;
 #                            one other than OLD, if given (the code is written to no log)
+#   host_shows_label TEXT    whether the host's window shows a label reading TEXT, as a
+#                            screen reader finds it
 #   host_port                the port the host's news named last
 #   join_with CODE           types CODE into the guest's code field and joins
 #   join_and_open CODE       joins with CODE, which must seat the guest, and waits for both
@@ -105,6 +107,11 @@ host_code() {
     ip netns exec "$(netns_name host)" env DBUS_SESSION_BUS_ADDRESS="$(cat "$work/host.bus")" \
         "$python" "$(dirname "${BASH_SOURCE[0]}")/join_code.py" "$@"
 }
+# Whether the host's window shows a label that reads $1, as a screen reader finds it.
+host_shows_label() {
+    ip netns exec "$(netns_name host)" env DBUS_SESSION_BUS_ADDRESS="$(cat "$work/host.bus")" \
+        "$python" "$(dirname "${BASH_SOURCE[0]}")/shown_label.py" "$1"
+}
 host_port() {
     sed -nE 's/^network: Hosting a game on port ([0-9]+)$/\1/p' "${errs[host]}" | tail -1
 }
@@ -129,6 +136,9 @@ keep_screen() {
 }
 
 join_and_open() {
+    # The host's status line says it waits for a player until one is seated, and no longer.
+    wait_until host_shows_label "Waiting for a player…" ||
+        fail "the host's status line does not say it waits for a player"
     join_with "$1"
     expect_news guest "You joined the game as player 2"
     expect_news host "Player 2 joined"
@@ -137,4 +147,6 @@ join_and_open() {
         use "$side"
         battle_opened
     done
+    ! host_shows_label "Waiting for a player…" ||
+        fail "the host's status line still says it waits for a player after one joined"
 }
